@@ -1,0 +1,80 @@
+// The five control kinds of a screen, each built from its ControlDescription.
+#pragma once
+
+#include "ui/description.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <functional>
+
+namespace ui {
+
+QFont makeFont(const FontSpec &spec);
+
+// A windowless control that answers a click: pressed and released over it with the left button.
+template <class Base>
+class Clickable : public Base {
+public:
+    using Base::Base;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+class FormLabel final : public Clickable<QLabel> {
+public:
+    FormLabel(const ControlDescription &description, QWidget *screen);
+};
+
+// A picture at its natural size from the top-left, inside a 2-pixel border where it has one.
+class FormImage final : public Clickable<QLabel> {
+public:
+    FormImage(const ControlDescription &description, const QPixmap &picture, QWidget *screen);
+};
+
+class FormLine final : public QWidget {
+public:
+    FormLine(const ControlDescription &description, QWidget *screen);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint from_;
+    QPoint to_;
+    QColor colour_;
+};
+
+// Always in the button colours, whatever the description stores; Space, Return and Enter press it.
+class FormCommandButton final : public QPushButton {
+public:
+    FormCommandButton(const ControlDescription &description, QWidget *screen);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A graphical option button: the stored face colour, pressed in while down. A press puts it
+// down, never up; the screen keeps its group exclusive.
+class FormOptionButton final : public QPushButton {
+public:
+    FormOptionButton(const ControlDescription &description, QWidget *screen);
+
+    std::int16_t value() const { return isChecked() ? -1 : 0; }
+
+protected:
+    void nextCheckState() override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor face_;
+};
+
+} // namespace ui

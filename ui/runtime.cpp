@@ -1,0 +1,62 @@
+#include "ui/runtime.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace ui {
+
+namespace {
+
+constexpr int defaultFontPixels = 12; // 9 points: the size the screens were laid out for
+
+} // namespace
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("標楷體"), QStringLiteral("AR PL UKai TW"));
+    QFont::insertSubstitution(QStringLiteral("新細明體"), QStringLiteral("AR PL UMing TW"));
+}
+
+QString substituteFace(const QString &face)
+{
+    return QFont::substitute(face);
+}
+
+Runtime::Runtime(QApplication &application)
+{
+    application.setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    QFont font(QStringLiteral("新細明體"));
+    font.setPixelSize(defaultFontPixels);
+    QApplication::setFont(font);
+    if (translator_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator_);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+}
+
+void runMessageBox(const MessageBoxRequest &request)
+{
+    const QMessageBox::Icon icon = request.code == 32 ? QMessageBox::Question : QMessageBox::Information;
+    QMessageBox box(icon, request.title.toString(), request.prompt.toString(), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void reportFatalError(const QString &message)
+{
+    std::fprintf(stderr, "霓光手札: %s\n", message.toUtf8().constData());
+    std::fflush(stderr);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("霓光手札"),
+                    QStringLiteral("執行階段錯誤：%1").arg(message), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace ui

@@ -1,0 +1,243 @@
+#include "ui/screen.h"
+
+#include "ui/controls.h"
+
+#include <QCloseEvent>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace ui {
+
+std::optional<QPixmap> loadPicture(const PictureAsset &asset, PictureError *error)
+{
+    const QString resource = asset.resource.toString();
+    QImageReader reader(resource);
+    const QByteArray expected = asset.format == PictureFormat::Bmp ? "bmp" : "jpeg";
+    QString reason;
+    QImage image;
+    if (!reader.canRead())
+        reason = QStringLiteral("無法讀取（%1）").arg(reader.errorString());
+    else if (reader.format() != expected)
+        reason = QStringLiteral("格式是 %1，應為 %2")
+                     .arg(QString::fromLatin1(reader.format()), QString::fromLatin1(expected));
+    else if (!reader.read(&image))
+        reason = QStringLiteral("無法解碼（%1）").arg(reader.errorString());
+    else if (image.size() != QSize(asset.width, asset.height))
+        reason = QStringLiteral("大小是 %1 x %2 像素，應為 %3 x %4 像素")
+                     .arg(image.width())
+                     .arg(image.height())
+                     .arg(asset.width)
+                     .arg(asset.height);
+    if (!reason.isEmpty()) {
+        if (error)
+            *error = {resource, reason};
+        return std::nullopt;
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+std::unique_ptr<Screen> Screen::create(const ScreenDescription &description, ScreenHost &host,
+                                       PictureError *error)
+{
+    // Every picture first, so that a failure leaves no window behind.
+    std::vector<QPixmap> pictures;
+    auto load = [&](const PictureAsset &asset) {
+        std::optional<QPixmap> picture = loadPicture(asset, error);
+        if (picture)
+            pictures.push_back(std::move(*picture));
+        return picture.has_value();
+    };
+    if (description.Picture && !load(*description.Picture))
+        return nullptr;
+    for (const ControlDescription &control : description.controls) {
+        if (control.kind == ControlKind::Image && !(control.Picture && load(*control.Picture)))
+            return nullptr;
+    }
+    std::unique_ptr<Screen> screen(new Screen(description, host));
+    screen->build(pictures);
+    return screen;
+}
+
+Screen::Screen(const ScreenDescription &description, ScreenHost &host)
+    : QWidget(nullptr, Qt::Window)
+    , description_(description)
+    , host_(host)
+{
+    setObjectName(description.name.toString());
+    // Qt puts the program's name in an empty title; one blank shows nothing.
+    setWindowTitle(description.Caption ? description.Caption->toString() : QStringLiteral(" "));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    back_ = description.BackColor ? description.BackColor->toQColor() : palette().color(QPalette::Button);
+    resize(toPixels(description.clientWidth), toPixels(description.clientHeight));
+    if (description.StartUpPosition == StartPosition::Manual) {
+        setGeometry(toPixels(description.clientLeft), toPixels(description.clientTop),
+                    toPixels(description.clientWidth), toPixels(description.clientHeight));
+    }
+}
+
+void Screen::build(const std::vector<QPixmap> &pictures)
+{
+    auto picture = pictures.begin();
+    if (description_.Picture)
+        picture_ = *picture++;
+
+    std::vector<std::pair<int, QWidget *>> focusable;
+    std::vector<QWidget *> windowed;
+    for (const ControlDescription &control : description_.controls) {
+        QWidget *widget = nullptr;
+        const QStringView name = control.name;
+        switch (control.kind) {
+        case ControlKind::Label: {
+            auto *label = new FormLabel(control, this);
+            label->onClick = [this, name] { fire(EventKind::Click, name); };
+            widget = label;
+            break;
+        }
+        case ControlKind::Image: {
+            auto *image = new FormImage(control, *picture++, this);
+            image->onClick = [this, name] { fire(EventKind::Click, name); };
+            widget = image;
+            break;
+        }
+        case ControlKind::Line:
+            widget = new FormLine(control, this);
+            break;
+        case ControlKind::CommandButton: {
+            auto *button = new FormCommandButton(control, this);
+            connect(button, &QPushButton::clicked, this, [this, name] { fire(EventKind::Click, name); });
+            widget = button;
+            break;
+        }
+        case ControlKind::OptionButton: {
+            auto *button = new FormOptionButton(control, this);
+            connect(button, &QPushButton::toggled, this, [this, button](bool down) {
+                if (down)
+                    optionPressed(button);
+            });
+            connect(button, &QPushButton::clicked, this, [this, name] { fire(EventKind::Click, name); });
+            widget = button;
+            break;
+        }
+        }
+        controls_.emplace_back(name, widget);
+        if (control.kind == ControlKind::CommandButton || control.kind == ControlKind::OptionButton) {
+            windowed.push_back(widget);
+            focusable.emplace_back(control.TabIndex.value_or(0), widget);
+        }
+    }
+
+    // Buttons stand over labels, pictures and lines wherever they overlap.
+    for (QWidget *widget : windowed)
+        widget->raise();
+
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        setTabOrder(focusable[i - 1].second, focusable[i].second);
+    if (!focusable.empty())
+        focusable.front().second->setFocus(Qt::OtherFocusReason);
+    else
+        setFocusPolicy(Qt::StrongFocus); // the screen takes the keys itself
+}
+
+QWidget *Screen::control(QStringView name) const
+{
+    for (const auto &[stored, widget] : controls_) {
+        if (sameName(stored, name))
+            return widget;
+    }
+    return nullptr;
+}
+
+std::optional<std::int16_t> Screen::optionValue(QStringView name) const
+{
+    if (auto *button = dynamic_cast<FormOptionButton *>(control(name)))
+        return button->value();
+    return std::nullopt;
+}
+
+void Screen::load()
+{
+    fire(EventKind::Load, {});
+}
+
+void Screen::fire(EventKind event, QStringView control, const EventArgs &args)
+{
+    for (const EventBinding &binding : description_.bindings) {
+        if (binding.event == event && sameName(binding.control, control) && binding.handler) {
+            host_.dispatch(*this, binding.handler, args);
+            return;
+        }
+    }
+}
+
+void Screen::optionPressed(QWidget *pressed)
+{
+    // One exclusive group per screen, kept by hand: a button group would merge the tab stops.
+    for (const auto &[name, widget] : controls_) {
+        if (auto *other = dynamic_cast<FormOptionButton *>(widget); other && other != pressed)
+            other->setChecked(false);
+    }
+}
+
+void Screen::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+}
+
+void Screen::keyPressEvent(QKeyEvent *event)
+{
+    EventArgs args;
+    args.keyCode = virtualKeyCode(event->key());
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    args.shift = (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+                 | (modifiers & Qt::AltModifier ? 4 : 0);
+    fire(EventKind::KeyDown, {}, args);
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    host_.closedByUser(*this);
+}
+
+int virtualKeyCode(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return 'A' + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return '0' + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return 0x70 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Shift: return 0x10;
+    case Qt::Key_Control: return 0x11;
+    case Qt::Key_Alt: return 0x12;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    default: return 0;
+    }
+}
+
+} // namespace ui
