@@ -1,0 +1,65 @@
+// What the pages of the signs must be, transcribed from their tables on their own, to check
+// the program's descriptions and handlers against. One data file for each half of the zodiac.
+#pragma once
+
+#include <QPoint>
+#include <QStringView>
+
+#include <vector>
+
+namespace expected {
+
+struct Screen {
+    QStringView name;
+    QStringView caption;
+    int clientWidth = 0;  // pixels
+    int clientHeight = 0; // pixels
+    bool manualPlacement = false;
+    QPoint clientTopLeft; // pixels; only under manual placement
+    int controlCount = 0;
+    // The controls that take the focus, in tab order; the first holds it on the first show.
+    std::vector<QStringView> focusOrder;
+};
+
+struct Step {
+    bool show = false; // Show, else Hide
+    QStringView screen;
+};
+
+// A handler and the Show and Hide steps that it makes, in order, from the sign's usual state
+// before it (the profile shown over the menu for the profile's buttons, the fortune screen
+// alone for the fortune screen's back button).
+struct Handler {
+    QStringView screen;
+    QStringView control;
+    std::vector<Step> steps;
+};
+
+// One line of a text: its exact words, or the number of items separated by 、, or anything.
+struct Line {
+    QStringView exact;
+    int items = 0;
+};
+
+struct Text {
+    QStringView screen;
+    QStringView control;
+    int length = 0;            // characters, not counting the CR LF breaks
+    int paragraphs = 0;        // pieces between CR LF breaks; a CR LF at the end adds none
+    bool endsWithBreak = false;
+    std::vector<Line> lines;   // empty: not checked line by line
+    QStringView opensWith;     // empty: not checked
+    QStringView mentions;      // empty: not checked
+    int latinWords = 0;        // words in Latin letters
+};
+
+struct Signs {
+    std::vector<Screen> screens;
+    std::vector<Handler> handlers;
+    std::vector<Text> texts;
+};
+
+const Signs &firstSixSigns(); // 魔羯座 to 雙子座
+const Signs &lastSixSigns();  // 巨蟹座 to 射手座
+
+} // namespace expected
