@@ -2,12 +2,21 @@
 // the program's descriptions and handlers against. One data file for each half of the zodiac.
 #pragma once
 
+#include "ui/description.h"
+
 #include <QPoint>
+#include <QRect>
 #include <QStringView>
 
 #include <vector>
 
 namespace expected {
+
+struct Control {
+    QStringView name; // as the table spells it
+    ui::ControlKind kind = ui::ControlKind::Label;
+    QRect pixels;     // left, top, width, height in pixels (twips / 15)
+};
 
 struct Screen {
     QStringView name;
@@ -16,7 +25,7 @@ struct Screen {
     int clientHeight = 0; // pixels
     bool manualPlacement = false;
     QPoint clientTopLeft; // pixels; only under manual placement
-    int controlCount = 0;
+    std::vector<Control> controls; // in the table's order
     // The controls that take the focus, in tab order; the first holds it on the first show.
     std::vector<QStringView> focusOrder;
 };
