@@ -1,0 +1,21 @@
+# The menu's own road: the warning box, the credits and back, then the farewell.
+step "選好了 with no sign chosen gives the warning box"
+click_twips "$menu" 967 1807
+warning=$(wait_window "喔喔！有問題喔～") || fail "no warning box"
+xdotool windowactivate --sync "$warning" key Return
+sleep 0.3
+
+step "組員介紹 shows the credits; Space on its focused button returns"
+click_twips "$menu" 3307 5887
+credits=$(wait_window "Form2") || fail "no credits screen"
+sleep 0.3
+[ -z "$(wait_window_once " ")" ] || fail "the menu is still shown beside the credits"
+xdotool windowactivate --sync "$credits" key space
+menu=$(wait_window " ") || fail "the menu did not come back"
+sleep 0.3
+[ -z "$(wait_window_once "Form2")" ] || fail "the credits are still shown"
+
+step "不想看了 and its box end the program"
+click_twips "$menu" 5707 1867
+farewell=$(wait_window "^^凸") || fail "no farewell box"
+xdotool windowactivate --sync "$farewell" key Return
