@@ -12,7 +12,8 @@ void leaveOpening(ui::ScreenOperations &screens, const ui::EventArgs &)
 
 void greet(ui::ScreenOperations &screens, const ui::EventArgs &)
 {
-    screens.MessageBox({.prompt = u"哈囉！一起放鬆心情，來看看自己的星座！", .title = u"放鬆一下...", .code = 64});
+    screens.MessageBox(
+        {.prompt = u"哈囉！一起放鬆心情，來看看自己的星座！", .title = u"放鬆一下...", .code = 64});
 }
 
 void keyDown(ui::ScreenOperations &screens, const ui::EventArgs &args)

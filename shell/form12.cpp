@@ -36,8 +36,12 @@ void showCredits(ui::ScreenOperations &screens, const ui::EventArgs &)
 constexpr ui::ControlDescription signButton(int position, int tabIndex, ui::TwipsRect rect)
 {
     const signs::ZodiacSign &sign = signs::signAt(position);
-    return {.kind = ui::ControlKind::OptionButton, .name = sign.menuButton, .TabIndex = tabIndex,
-            .rect = rect, .Caption = sign.name, .BackColor = sign.menuColour,
+    return {.kind = ui::ControlKind::OptionButton,
+            .name = sign.menuButton,
+            .TabIndex = tabIndex,
+            .rect = rect,
+            .Caption = sign.name,
+            .BackColor = sign.menuColour,
             .Style = ui::OptionStyle::Graphical};
 }
 

@@ -16,9 +16,15 @@ constexpr ui::OleColor white{0x00FFFFFF};
 constexpr ui::ControlDescription creditLine(QStringView name, int tabIndex, ui::TwipsRect rect,
                                             QStringView text, double points = 21.75)
 {
-    return {.kind = ui::ControlKind::Label, .name = name, .TabIndex = tabIndex, .rect = rect,
-            .Caption = text, .ForeColor = white, .Font = ui::FontSpec{.face = u"標楷體", .points = points},
-            .Alignment = ui::LabelAlignment::Centre, .BackStyle = ui::LabelBackStyle::Transparent};
+    return {.kind = ui::ControlKind::Label,
+            .name = name,
+            .TabIndex = tabIndex,
+            .rect = rect,
+            .Caption = text,
+            .ForeColor = white,
+            .Font = ui::FontSpec{.face = u"標楷體", .points = points},
+            .Alignment = ui::LabelAlignment::Centre,
+            .BackStyle = ui::LabelBackStyle::Transparent};
 }
 
 // clang-format off

@@ -10,7 +10,8 @@ namespace shell {
 namespace {
 
 constexpr std::array<const ui::ScreenDescription *, 3 + 2 * signs::SignCatalogue.size()> screens = [] {
-    std::array<const ui::ScreenDescription *, 3 + 2 * signs::SignCatalogue.size()> all{&form1, &form12, &form2};
+    std::array<const ui::ScreenDescription *, 3 + 2 * signs::SignCatalogue.size()> all{&form1, &form12,
+                                                                                       &form2};
     std::size_t next = 3;
     for (const signs::ZodiacSign &sign : signs::SignCatalogue) {
         all[next++] = sign.profile;

@@ -8,10 +8,10 @@
 namespace signs {
 
 struct ZodiacSign {
-    int position = 0;          // 1 to 12, the key of the sign
-    QStringView name;          // the menu caption, the profile screen's name and caption
-    QStringView menuButton;    // Option1 to Option12 on Form12
-    ui::OleColor menuColour;   // BackColor of the menu button
+    int position = 0;        // 1 to 12, the key of the sign
+    QStringView name;        // the menu caption, the profile screen's name and caption
+    QStringView menuButton;  // Option1 to Option12 on Form12
+    ui::OleColor menuColour; // BackColor of the menu button
     const ui::ScreenDescription *profile = nullptr;
     const ui::ScreenDescription *fortune = nullptr;
 };
@@ -48,7 +48,10 @@ inline constexpr std::array<ZodiacSign, 12> SignCatalogue{{
 // clang-format on
 
 // The row at a menu position from 1 to 12.
-constexpr const ZodiacSign &signAt(int position) { return SignCatalogue.at(std::size_t(position - 1)); }
+constexpr const ZodiacSign &signAt(int position)
+{
+    return SignCatalogue.at(std::size_t(position - 1));
+}
 
 // Shows the profile screen of the sign at a menu position, in front of the menu; nothing else.
 void ShowSignProfile(ui::ScreenOperations &screens, int position);

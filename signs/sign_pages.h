@@ -12,11 +12,16 @@ struct Step {
     QStringView screen;
 };
 
-constexpr Step show(QStringView screen) { return {Step::Op::Show, screen}; }
-constexpr Step hide(QStringView screen) { return {Step::Op::Hide, screen}; }
+constexpr Step show(QStringView screen)
+{
+    return {Step::Op::Show, screen};
+}
+constexpr Step hide(QStringView screen)
+{
+    return {Step::Op::Hide, screen};
+}
 
-template <const auto &steps>
-void runSteps(ui::ScreenOperations &screens, const ui::EventArgs &)
+template <const auto &steps> void runSteps(ui::ScreenOperations &screens, const ui::EventArgs &)
 {
     for (const Step &step : steps) {
         if (step.op == Step::Op::Show)

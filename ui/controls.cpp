@@ -25,19 +25,17 @@ QFont makeFont(const FontSpec &spec)
     return font;
 }
 
-template <class Base>
-void Clickable<Base>::mousePressEvent(QMouseEvent *event)
+template <class Base> void Clickable<Base>::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         pressed_ = true;
     Base::mousePressEvent(event);
 }
 
-template <class Base>
-void Clickable<Base>::mouseReleaseEvent(QMouseEvent *event)
+template <class Base> void Clickable<Base>::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && this->rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint());
     pressed_ = false;
     Base::mouseReleaseEvent(event);
     if (click && onClick)
@@ -66,9 +64,8 @@ FormLabel::FormLabel(const ControlDescription &description, QWidget *screen)
     QPalette colours = palette();
     if (description.BackStyle == LabelBackStyle::Opaque) {
         setAutoFillBackground(true);
-        colours.setColor(QPalette::Window, description.BackColor
-                                               ? description.BackColor->toQColor()
-                                               : colours.color(QPalette::Button));
+        colours.setColor(QPalette::Window, description.BackColor ? description.BackColor->toQColor()
+                                                                 : colours.color(QPalette::Button));
     }
     const QColor text =
         description.ForeColor ? description.ForeColor->toQColor() : colours.color(QPalette::ButtonText);
@@ -105,7 +102,7 @@ FormLine::FormLine(const ControlDescription &description, QWidget *screen)
     const QPoint a(toPixels(line.x1), toPixels(line.y1));
     const QPoint b(toPixels(line.x2), toPixels(line.y2));
     const QRect box = QRect(a, b).normalized();
-    setGeometry(box.adjusted(0, 0, 1, 1));
+    setGeometry(box); // both end points included
     from_ = a - box.topLeft();
     to_ = b - box.topLeft();
     colour_ = description.BorderColor ? description.BorderColor->toQColor() : Qt::black;

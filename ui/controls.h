@@ -14,8 +14,7 @@ namespace ui {
 QFont makeFont(const FontSpec &spec);
 
 // A windowless control that answers a click: pressed and released over it with the left button.
-template <class Base>
-class Clickable : public Base {
+template <class Base> class Clickable : public Base {
 public:
     using Base::Base;
     std::function<void()> onClick;

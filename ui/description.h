@@ -24,7 +24,10 @@ using Twips = int;
 
 constexpr int twipsPerPixel = 15;
 
-constexpr int toPixels(Twips twips) { return twips / twipsPerPixel; }
+constexpr int toPixels(Twips twips)
+{
+    return twips / twipsPerPixel;
+}
 
 // &H00BBGGRR&: red in the lowest byte, blue in the third.
 struct OleColor {
@@ -79,21 +82,21 @@ enum class OptionStyle { Standard = 0, Graphical = 1 };
 
 struct ControlDescription {
     ControlKind kind = ControlKind::Label;
-    QStringView name;                // as stored; looked up without regard to case
-    std::optional<int> TabIndex;                  // Label, CommandButton, OptionButton
-    TwipsRect rect;                               // every kind but Line
-    QStringView Caption;                          // Label, CommandButton, OptionButton
-    std::optional<OleColor> BackColor;            // a CommandButton shows none of its colours
-    std::optional<OleColor> ForeColor;            // Label
-    std::optional<FontSpec> Font;                 // Label, CommandButton
+    QStringView name;                  // as stored; looked up without regard to case
+    std::optional<int> TabIndex;       // Label, CommandButton, OptionButton
+    TwipsRect rect;                    // every kind but Line
+    QStringView Caption;               // Label, CommandButton, OptionButton
+    std::optional<OleColor> BackColor; // a CommandButton shows none of its colours
+    std::optional<OleColor> ForeColor; // Label
+    std::optional<FontSpec> Font;      // Label, CommandButton
     LabelAlignment Alignment = LabelAlignment::Left;
-    Border BorderStyle = Border::None;            // Label, Image
+    Border BorderStyle = Border::None; // Label, Image
     LabelBackStyle BackStyle = LabelBackStyle::Opaque;
-    OptionStyle Style = OptionStyle::Standard;    // OptionButton
-    std::optional<PictureAsset> Picture;          // Image
-    TwipsLine line;                               // Line
-    std::optional<OleColor> BorderColor;          // Line
-    std::optional<OleColor> MaskColor;            // CommandButton; no visible effect
+    OptionStyle Style = OptionStyle::Standard; // OptionButton
+    std::optional<PictureAsset> Picture;       // Image
+    TwipsLine line;                            // Line
+    std::optional<OleColor> BorderColor;       // Line
+    std::optional<OleColor> MaskColor;         // CommandButton; no visible effect
 };
 
 enum class StartPosition { Manual = 0, WindowsDefault = 3 };
@@ -134,8 +137,8 @@ using MessageBoxRequest = ScreenOperations::MessageBoxRequest;
 enum class EventKind { Click, Load, KeyDown };
 
 struct EventArgs {
-    int keyCode = 0;         // KeyDown: the virtual-key code, 32 for the space bar
-    int shift = 0;           // KeyDown: 1 Shift, 2 Ctrl, 4 Alt
+    int keyCode = 0; // KeyDown: the virtual-key code, 32 for the space bar
+    int shift = 0;   // KeyDown: 1 Shift, 2 Ctrl, 4 Alt
 };
 
 using Handler = void (*)(ScreenOperations &screens, const EventArgs &args);

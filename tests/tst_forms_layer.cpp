@@ -1,0 +1,487 @@
+// The forms layer: live screens built from small fixture descriptions.
+#include "shell/screen_registry.h"
+#include "ui/controls.h"
+#include "ui/runtime.h"
+#include "ui/screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QStringList clicks;
+
+void recordClick(ui::ScreenOperations &, const ui::EventArgs &)
+{
+    clicks << QStringLiteral("click");
+}
+
+QList<int> keyCodes;
+QList<int> shifts;
+
+void recordKey(ui::ScreenOperations &, const ui::EventArgs &args)
+{
+    keyCodes << args.keyCode;
+    shifts << args.shift;
+}
+
+constexpr ui::PictureAsset menuPicture{u":/assets/menu.jpg", ui::PictureFormat::Jpeg, 135, 107};
+constexpr ui::PictureAsset largePicture{u":/assets/credits.jpg", ui::PictureFormat::Jpeg, 1024, 768};
+
+// clang-format off
+// Listed buttons first, as the stored forms do; tab places run against the listing order.
+constexpr ui::ControlDescription mixedControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 5, .rect = {1500, 1500, 1500, 450},
+     .Caption = u"第二", .BackColor = ui::OleColor{0x00000000}, .MaskColor = ui::OleColor{0x00008080}},
+    {.kind = ui::ControlKind::CommandButton, .name = u"command1", .TabIndex = 1, .rect = {0, 1500, 1500, 450},
+     .Caption = u"第一", .Font = ui::FontSpec{.face = u"標楷體", .points = 14.25, .bold = true}},
+    {.kind = ui::ControlKind::OptionButton, .name = u"Option2", .TabIndex = 3, .rect = {1500, 0, 1500, 450},
+     .Caption = u"乙", .BackColor = ui::OleColor{0x0000FFFF}, .Style = ui::OptionStyle::Graphical},
+    {.kind = ui::ControlKind::OptionButton, .name = u"Option1", .TabIndex = 4, .rect = {0, 0, 1500, 450},
+     .Caption = u"甲", .BackColor = ui::OleColor{0x00FF0000}, .Style = ui::OptionStyle::Graphical},
+    {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {3000, 0, 2085, 1665},
+     .BorderStyle = ui::Border::FixedSingle, .Picture = menuPicture},
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 0, .rect = {0, 2100, 1800, 900},
+     .Caption = u"一二三四五六七八九十甲乙\r\n下一行", .BackColor = ui::OleColor{0x0080FF80},
+     .ForeColor = ui::OleColor{0x00C00000}},
+    // Under Command2 by one pixel row: the button must stay on top there.
+    {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 2, .rect = {1500, 1935, 1500, 450},
+     .Caption = u"透明", .ForeColor = ui::OleColor{0x00FFFFFF}, .Alignment = ui::LabelAlignment::Centre,
+     .BackStyle = ui::LabelBackStyle::Transparent},
+    {.kind = ui::ControlKind::Line, .name = u"Line1", .line = {0, 3300, 3000, 3300},
+     .BorderColor = ui::OleColor{0x0000FF00}},
+};
+
+constexpr ui::EventBinding mixedBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = recordClick},
+    {.control = u"Image1", .event = ui::EventKind::Click, .handler = recordClick},
+    {.control = u"Label1", .event = ui::EventKind::Click, .handler = recordClick},
+};
+
+constexpr ui::ScreenDescription mixed{
+    .name = u"Mixed", .Caption = u"混合", .clientWidth = 6000, .clientHeight = 4500,
+    .BackColor = ui::OleColor{0x00400000}, .controls = mixedControls, .bindings = mixedBindings};
+
+constexpr ui::ControlDescription pictureControls[] = {
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 0, .rect = {0, 0, 600, 300},
+     .Caption = u"字"},
+};
+
+constexpr ui::ScreenDescription withPicture{
+    .name = u"Picture", .Caption = u"圖", .clientWidth = 3000, .clientHeight = 1500,
+    .Picture = largePicture, .controls = pictureControls};
+
+constexpr ui::EventBinding keyBindings[] = {
+    {.control = {}, .event = ui::EventKind::KeyDown, .handler = recordKey},
+};
+
+constexpr ui::ScreenDescription keysOnly{
+    .name = u"Keys", .Caption = u"鍵", .clientWidth = 3000, .clientHeight = 1500,
+    .StartUpPosition = ui::StartPosition::WindowsDefault, .controls = pictureControls, .bindings = keyBindings};
+
+constexpr ui::ScreenDescription placed{
+    .name = u"Placed", .Caption = u"定位", .clientLeft = 2460, .clientTop = 2505,
+    .clientWidth = 3000, .clientHeight = 1500, .StartUpPosition = ui::StartPosition::Manual};
+// clang-format on
+
+constexpr const ui::ScreenDescription *fixtures[] = {&mixed, &withPicture, &keysOnly, &placed};
+
+ui::ControlKind kindOf(QWidget *control)
+{
+    if (dynamic_cast<ui::FormCommandButton *>(control))
+        return ui::ControlKind::CommandButton;
+    if (dynamic_cast<ui::FormOptionButton *>(control))
+        return ui::ControlKind::OptionButton;
+    if (dynamic_cast<ui::FormImage *>(control))
+        return ui::ControlKind::Image;
+    if (dynamic_cast<ui::FormLine *>(control))
+        return ui::ControlKind::Line;
+    return ui::ControlKind::Label;
+}
+
+QImage render(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether any pixel of a rectangle differs from a colour: a crude "is there ink".
+bool hasInk(const QImage &image, const QRect &area, QColor background)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ui::ControlKind)
+
+class FormsLayerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlKinds_data();
+    void controlKinds();
+    void lookupIgnoresCase();
+    void commandButtonKeepsButtonColours();
+    void fontsFromTheirSpecs();
+    void buttonsStandOverLabels();
+    void clicksReachBoundControls_data();
+    void clicksReachBoundControls();
+    void labelLayout();
+    void transparentLabelShowsWhatLiesUnder();
+    void optionGroup();
+    void optionButtonFaceAndPress();
+    void focusFollowsTabIndex();
+    void keysPressFocusedButtons_data();
+    void keysPressFocusedButtons();
+    void screenWithoutFocusableControlGetsKeys_data();
+    void screenWithoutFocusableControlGetsKeys();
+    void pictureAtNaturalSizeAndCut();
+    void imageBorderAroundPicture();
+    void lineInItsColour();
+    void manualPlacement();
+    void resizingMovesNothing();
+
+private:
+    ui::Screen *open(QStringView name);
+    std::unique_ptr<shell::ScreenRegistry> registry_;
+};
+
+void FormsLayerTest::initTestCase()
+{
+    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void FormsLayerTest::init()
+{
+    clicks.clear();
+    keyCodes.clear();
+    shifts.clear();
+    registry_ = std::make_unique<shell::ScreenRegistry>(fixtures);
+    registry_->setExit([](int) {});
+}
+
+void FormsLayerTest::cleanup()
+{
+    registry_.reset();
+}
+
+ui::Screen *FormsLayerTest::open(QStringView name)
+{
+    registry_->Show(name);
+    ui::Screen *screen = registry_->screen(name);
+    if (screen)
+        (void)QTest::qWaitForWindowExposed(screen);
+    return screen;
+}
+
+void FormsLayerTest::controlKinds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<ui::ControlKind>("kind");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<bool>("focusable");
+
+    QTest::newRow("a command button")
+        << "Command2" << ui::ControlKind::CommandButton << QRect(100, 100, 100, 30) << true;
+    QTest::newRow("an option button")
+        << "Option1" << ui::ControlKind::OptionButton << QRect(0, 0, 100, 30) << true;
+    QTest::newRow("a picture") << "Image1" << ui::ControlKind::Image << QRect(200, 0, 139, 111) << false;
+    QTest::newRow("a label") << "Label1" << ui::ControlKind::Label << QRect(0, 140, 120, 60) << false;
+    QTest::newRow("a line, one pixel high")
+        << "Line1" << ui::ControlKind::Line << QRect(0, 220, 201, 1) << false;
+}
+
+void FormsLayerTest::controlKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(ui::ControlKind, kind);
+    QFETCH(QRect, pixels);
+    QFETCH(bool, focusable);
+
+    ui::Screen *screen = open(u"Mixed");
+    QWidget *control = screen->control(name);
+    QVERIFY(control);
+    QCOMPARE(kindOf(control), kind);
+    QCOMPARE(control->geometry(), pixels);
+    QCOMPARE(control->focusPolicy() != Qt::NoFocus, focusable);
+    QVERIFY(control->isVisible());
+}
+
+void FormsLayerTest::lookupIgnoresCase()
+{
+    ui::Screen *screen = open(u"Mixed");
+    QVERIFY(screen->control(u"Command1"));
+    QCOMPARE(screen->control(u"COMMAND1"), screen->control(u"command1"));
+    QCOMPARE(screen->control(u"Command1")->objectName(), QStringLiteral("command1"));
+    QVERIFY(!screen->control(u"Command3"));
+    QVERIFY(ui::findControl(mixed, u"command2"));
+}
+
+void FormsLayerTest::commandButtonKeepsButtonColours()
+{
+    ui::Screen *screen = open(u"Mixed");
+    auto *stored = qobject_cast<QPushButton *>(screen->control(u"Command2"));
+    auto *plain = qobject_cast<QPushButton *>(screen->control(u"Command1"));
+    QCOMPARE(stored->palette().color(QPalette::Button), plain->palette().color(QPalette::Button));
+    // Its stored black back colour shows nowhere: sample the face away from the caption.
+    const QImage face = render(stored);
+    QVERIFY(face.pixelColor(8, face.height() / 2) != QColor(Qt::black));
+    QCOMPARE(face.pixelColor(8, face.height() / 2).lightness() > 128, true);
+}
+
+void FormsLayerTest::fontsFromTheirSpecs()
+{
+    ui::Screen *screen = open(u"Mixed");
+    const QFont stored = screen->control(u"Command1")->font();
+    QCOMPARE(stored.pixelSize(), 19); // 14.25 points
+    QVERIFY(stored.bold());
+    QCOMPARE(QFontInfo(stored).family(), QStringLiteral("AR PL UKai TW"));
+    const QFont fallback = screen->control(u"Command2")->font();
+    QCOMPARE(fallback.pixelSize(), 12); // the default user-interface font, 9 points
+    QCOMPARE(QFontInfo(fallback).family(), QStringLiteral("AR PL UMing TW"));
+}
+
+void FormsLayerTest::buttonsStandOverLabels()
+{
+    ui::Screen *screen = open(u"Mixed");
+    // Label2's top row lies under Command2's bottom row.
+    QCOMPARE(screen->childAt(150, 129), screen->control(u"Command2"));
+    QCOMPARE(screen->childAt(150, 140), screen->control(u"Label2"));
+}
+
+void FormsLayerTest::clicksReachBoundControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a bound button") << "Command1" << 1;
+    QTest::newRow("a button without a handler") << "Command2" << 0;
+    QTest::newRow("a bound picture") << "Image1" << 1;
+    QTest::newRow("a bound label") << "Label1" << 1;
+    QTest::newRow("a label without a handler") << "Label2" << 0;
+}
+
+void FormsLayerTest::clicksReachBoundControls()
+{
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+    ui::Screen *screen = open(u"Mixed");
+    QTest::mouseClick(screen->control(name), Qt::LeftButton);
+    QCOMPARE(clicks.size(), expected);
+}
+
+void FormsLayerTest::labelLayout()
+{
+    ui::Screen *screen = open(u"Mixed");
+    auto *label = qobject_cast<QLabel *>(screen->control(u"Label1"));
+    const QSize stored = label->size();
+    const QImage image = render(label);
+    const QColor fill(0x80, 0xFF, 0x80);
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), fill);
+    const int lineHeight = QFontMetrics(label->font()).lineSpacing();
+    // Twelve characters of 12 pixels do not fit in 120 pixels: the first
+    // paragraph wraps onto a second line, and CR LF starts a third, not a blank one between.
+    QVERIFY(hasInk(image, QRect(0, 0, 40, lineHeight - 1), fill));
+    QVERIFY(hasInk(image, QRect(0, lineHeight, 20, lineHeight - 1), fill));
+    QVERIFY(hasInk(image, QRect(0, 2 * lineHeight, 20, lineHeight - 1), fill));
+    // The label never grows to fit its text.
+    label->setText(label->text().repeated(5));
+    QCOMPARE(label->size(), stored);
+}
+
+void FormsLayerTest::transparentLabelShowsWhatLiesUnder()
+{
+    ui::Screen *screen = open(u"Mixed");
+    const QImage image = render(screen);
+    const QRect label = screen->control(u"Label2")->geometry();
+    // The corner of the transparent label shows the screen's back colour, &H00400000&.
+    QCOMPARE(image.pixelColor(label.right() - 1, label.bottom() - 1), QColor(0x00, 0x00, 0x40));
+    // Its white text is centred: ink on both sides of the middle, none at the left edge.
+    QVERIFY(!hasInk(image, QRect(label.right() - 20, label.top() + 2, 20, 12), QColor(0x00, 0x00, 0x40)));
+}
+
+void FormsLayerTest::optionGroup()
+{
+    ui::Screen *screen = open(u"Mixed");
+    auto value = [&](QStringView name) { return registry_->Value(u"Mixed", name); };
+    QCOMPARE(value(u"Option1"), std::int16_t(0));
+    QCOMPARE(value(u"Option2"), std::int16_t(0));
+    QTest::mouseClick(screen->control(u"Option2"), Qt::LeftButton);
+    QCOMPARE(value(u"Option2"), std::int16_t(-1));
+    QCOMPARE(value(u"Option1"), std::int16_t(0));
+    // A press of the button that is down leaves the group as it was.
+    QTest::mouseClick(screen->control(u"Option2"), Qt::LeftButton);
+    QCOMPARE(value(u"Option2"), std::int16_t(-1));
+    QTest::mouseClick(screen->control(u"Option1"), Qt::LeftButton);
+    QCOMPARE(value(u"Option1"), std::int16_t(-1));
+    QCOMPARE(value(u"Option2"), std::int16_t(0));
+}
+
+void FormsLayerTest::optionButtonFaceAndPress()
+{
+    ui::Screen *screen = open(u"Mixed");
+    QWidget *option = screen->control(u"Option1");
+    const QImage up = render(option);
+    QCOMPARE(up.pixelColor(10, 4), QColor(0x00, 0x00, 0xFF)); // &H00FF0000& is blue
+    QTest::mouseClick(option, Qt::LeftButton);
+    const QImage down = render(option);
+    QCOMPARE(down.pixelColor(10, 4), QColor(0x00, 0x00, 0xFF));
+    // Pressed in: the top-left edge darkens.
+    QVERIFY(down.pixelColor(0, 0).lightness() < up.pixelColor(0, 0).lightness() ||
+            down.pixelColor(1, 1).lightness() < up.pixelColor(1, 1).lightness());
+}
+
+void FormsLayerTest::focusFollowsTabIndex()
+{
+    ui::Screen *screen = open(u"Mixed");
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    // Tab places: command1 1, Option2 3, Option1 4, Command2 5; labels take none.
+    const QStringList expected{"command1", "Option2", "Option1", "Command2", "command1"};
+    QStringList seen;
+    for (int i = 0; i < expected.size(); ++i) {
+        seen << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(seen, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+
+    // Back to the control that had the focus when the screen is active again.
+    registry_->Show(u"Picture");
+    QVERIFY(QTest::qWaitForWindowActive(registry_->screen(u"Picture")));
+    registry_->Show(u"Mixed");
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+}
+
+void FormsLayerTest::keysPressFocusedButtons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<std::int16_t>("value");
+    QTest::newRow("Space presses a command button")
+        << "Command1" << int(Qt::Key_Space) << 1 << std::int16_t(0);
+    QTest::newRow("Return presses a command button")
+        << "Command1" << int(Qt::Key_Return) << 1 << std::int16_t(0);
+    QTest::newRow("keypad Enter presses a command button")
+        << "Command1" << int(Qt::Key_Enter) << 1 << std::int16_t(0);
+    QTest::newRow("Space presses an option button")
+        << "Option1" << int(Qt::Key_Space) << 0 << std::int16_t(-1);
+    QTest::newRow("Return leaves an option button up")
+        << "Option1" << int(Qt::Key_Return) << 0 << std::int16_t(0);
+    QTest::newRow("Escape presses nothing") << "Command1" << int(Qt::Key_Escape) << 0 << std::int16_t(0);
+}
+
+void FormsLayerTest::keysPressFocusedButtons()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(int, clicks);
+    QFETCH(std::int16_t, value);
+    ui::Screen *screen = open(u"Mixed");
+    QWidget *control = screen->control(name);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key(key));
+    QCOMPARE(::clicks.size(), clicks);
+    QCOMPARE(registry_->Value(u"Mixed", u"Option1"), value);
+    QVERIFY(screen->isVisible()); // Escape closes no screen
+}
+
+void FormsLayerTest::screenWithoutFocusableControlGetsKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << 32 << 0;
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << 32 << 1;
+    QTest::newRow("Ctrl+Space") << int(Qt::Key_Space) << int(Qt::ControlModifier) << 32 << 2;
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << 13 << 0;
+    QTest::newRow("the letter A") << int(Qt::Key_A) << int(Qt::NoModifier) << 65 << 0;
+    QTest::newRow("the left arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << 37 << 0;
+}
+
+void FormsLayerTest::screenWithoutFocusableControlGetsKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, keyCode);
+    QFETCH(int, shift);
+    ui::Screen *screen = open(u"Keys");
+    QTest::keyClick(screen, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    // A modifier key raises a KeyDown of its own before the key it modifies.
+    QVERIFY(!keyCodes.isEmpty());
+    QCOMPARE(keyCodes.last(), keyCode);
+    QCOMPARE(shifts.last(), shift);
+}
+
+void FormsLayerTest::pictureAtNaturalSizeAndCut()
+{
+    ui::Screen *screen = open(u"Picture");
+    QCOMPARE(screen->size(), QSize(200, 100));
+    const QImage picture =
+        ui::loadPicture(largePicture, nullptr)->toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = render(screen);
+    for (const QPoint p : {QPoint(45, 0), QPoint(199, 99), QPoint(120, 20), QPoint(0, 30)})
+        QCOMPARE(shown.pixelColor(p), picture.pixelColor(p));
+    // Larger than the picture: more of it, then the button face colour beyond its edges.
+    screen->resize(1100, 800);
+    shown = render(screen);
+    QCOMPARE(shown.pixelColor(1000, 700), picture.pixelColor(1000, 700));
+    QCOMPARE(shown.pixelColor(1050, 790), screen->palette().color(QPalette::Button));
+}
+
+void FormsLayerTest::imageBorderAroundPicture()
+{
+    ui::Screen *screen = open(u"Mixed");
+    QWidget *image = screen->control(u"Image1");
+    QCOMPARE(image->size(), QSize(139, 111)); // 135 x 107 and two pixels each side
+    const QImage picture =
+        ui::loadPicture(menuPicture, nullptr)->toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = render(image);
+    QCOMPARE(shown.pixelColor(2, 2), picture.pixelColor(0, 0));
+    QCOMPARE(shown.pixelColor(136, 108), picture.pixelColor(134, 106));
+    QCOMPARE(shown.pixelColor(70, 50), picture.pixelColor(68, 48));
+}
+
+void FormsLayerTest::lineInItsColour()
+{
+    ui::Screen *screen = open(u"Mixed");
+    const QImage shown = render(screen);
+    QCOMPARE(shown.pixelColor(0, 220), QColor(0, 0xFF, 0));
+    QCOMPARE(shown.pixelColor(200, 220), QColor(0, 0xFF, 0));
+    QCOMPARE(shown.pixelColor(100, 221), QColor(0x00, 0x00, 0x40));
+}
+
+void FormsLayerTest::manualPlacement()
+{
+    ui::Screen *screen = open(u"Placed");
+    QCOMPARE(screen->geometry(), QRect(164, 167, 200, 100));
+}
+
+void FormsLayerTest::resizingMovesNothing()
+{
+    ui::Screen *screen = open(u"Mixed");
+    const QRect before = screen->control(u"Command2")->geometry();
+    screen->resize(150, 120);
+    QCOMPARE(screen->control(u"Command2")->geometry(), before);
+    screen->resize(900, 700);
+    QCOMPARE(screen->control(u"Command2")->geometry(), before);
+}
+
+QTEST_MAIN(FormsLayerTest)
+#include "tst_forms_layer.moc"
