@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -199,6 +200,16 @@ void Screen::keyPressEvent(QKeyEvent *event)
     args.shift = (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
                  (modifiers & Qt::AltModifier ? 4 : 0);
     fire(EventKind::KeyDown, {}, args);
+}
+
+void Screen::hideEvent(QHideEvent *event)
+{
+    // Pin the place the window had: shown again, it comes back there instead of being placed
+    // anew by the window manager.
+    if (!event->spontaneous())
+        if (QWindow *window = windowHandle())
+            window->setFramePosition(window->framePosition());
+    QWidget::hideEvent(event);
 }
 
 void Screen::closeEvent(QCloseEvent *event)

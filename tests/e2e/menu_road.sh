@@ -5,7 +5,10 @@ warning=$(wait_window "喔喔！有問題喔～") || fail "no warning box"
 xdotool windowactivate --sync "$warning" key Return
 sleep 0.3
 
-step "組員介紹 shows the credits; Space on its focused button returns"
+step "組員介紹 shows the credits; Space on its focused button returns the menu to where it stood"
+xdotool windowmove "$menu" 40 50
+sleep 0.3
+menu_place=$(xwininfo -id "$menu" | awk '/Absolute upper-left/ {printf "%s ", $4}')
 click_twips "$menu" 3307 5887
 credits=$(wait_window "Form2") || fail "no credits screen"
 sleep 0.3
@@ -14,6 +17,8 @@ xdotool windowactivate --sync "$credits" key space
 menu=$(wait_window " ") || fail "the menu did not come back"
 sleep 0.3
 [ -z "$(wait_window_once "Form2")" ] || fail "the credits are still shown"
+back_place=$(xwininfo -id "$menu" | awk '/Absolute upper-left/ {printf "%s ", $4}')
+[ "$menu_place" = "$back_place" ] || fail "the menu came back at $back_place, not $menu_place"
 
 step "不想看了 and its box end the program"
 click_twips "$menu" 5707 1867

@@ -80,6 +80,17 @@ status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "exit status $status"
 
+step "at twice the density the whole window scales with its layout"
+QT_SCALE_FACTOR=2 "$program" &
+app_pid=$!
+greeting=$(wait_window "放鬆一下...") || fail "no greeting box at density 2"
+xdotool windowactivate --sync "$greeting" key Return
+opening=$(wait_window "星座") || fail "no opening screen at density 2"
+[ "$(client_size "$opening")" = "994x808" ] || fail "opening client area at density 2 is $(client_size "$opening")"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=
+
 if [ "$failures" -eq 0 ]; then
     echo "1 passed, 0 failed"
     exit 0
