@@ -1,9 +1,110 @@
-// Placeholder until the pages of 天秤座 are written.
+// The pages of 天秤座: its profile, its fortune for the year, and the three buttons between them
+// and the menu.
 #include "signs/sign_catalogue.h"
+#include "signs/sign_pages.h"
+
+#include <array>
 
 namespace signs {
 
-constinit const ui::ScreenDescription libraProfile{.name = u"天秤座", .Caption = u"天秤座", .clientWidth = 6000, .clientHeight = 4500};
-constinit const ui::ScreenDescription libraFortune{.name = u"天秤座今年運勢", .Caption = u"天秤座今年運勢", .clientWidth = 6000, .clientHeight = 4500};
+namespace {
+
+constexpr QStringView story = u"傳說在遠古的黃金時代，天神和人類一起住在大地上，正義女神阿斯特萊亞手持天秤，"
+                              u"公平地裁決人們的爭執。後來人類變得貪心又好戰，眾神一個個失望地回到了天上，"
+                              u"只有她還留下來苦苦勸說。\r\n"
+                              u"到了黑鐵時代，戰爭與罪惡四處蔓延，她終於也離開人間。宙斯把她的天秤掛上夜空，"
+                              u"提醒世人永遠要公平公正，這就是天秤座。\r\n";
+
+constexpr QStringView traits =
+    u"【優點】\r\n"
+    u"待人溫和又有禮貌、處事講求公平公正、懂得察言觀色、人緣好朋友非常多、很有藝術和音樂天分、"
+    u"穿著打扮品味高雅、善於協調溝通、個性隨和不愛計較、愛好和平不喜歡吵架、談吐風趣又幽默、"
+    u"懂得體貼別人的心情、聰明理性有判斷力、很有團隊合作的精神\r\n"
+    u"【缺 點】\r\n"
+    u"做事猶豫不決、容易三心二意、怕得罪人、太在意別人的眼光、不會拒絕別人、有點愛慕虛榮、"
+    u"有時懶散不想動、依賴心重、容易被人左右、愛花錢買漂亮東西、遇到衝突就逃避、做事拖拖拉拉、"
+    u"缺乏自己的主見、出門太愛打扮、意志力不夠堅定\r\n";
+
+constexpr QStringView fortuneText =
+    u"今年的天秤座人緣運大好，無論走到哪裡都受人歡迎。工作上會有新的合作機會，"
+    u"只要拿出你最擅長的溝通協調本事，就能讓大家同心協力，交出漂亮的成績單。財運方面收入穩定，"
+    u"但要小心衝動購物，別被打折廣告牽著走。感情上桃花不斷，選擇太多反而讓你猶豫不決，"
+    u"記得聽聽自己內心真正的聲音。下半年適合進修學習，會有意想不到的收穫。健康方面要多喝水、"
+    u"多運動，保持好氣色。\r\n";
+
+constexpr ui::PictureAsset signPicture{u":/assets/libra-profile.jpg", ui::PictureFormat::Jpeg, 100, 120};
+constexpr ui::PictureAsset fortunePicture{u":/assets/libra-fortune.jpg", ui::PictureFormat::Jpeg, 800, 600};
+
+// 回選單: the menu stayed shown behind the profile.
+constexpr std::array backFromProfile{hide(u"天秤座")};
+constexpr std::array toFortune{show(u"天秤座今年運勢"), hide(menuScreen), hide(u"天秤座")};
+// Two steps only: the profile stays as it was, shown if the user has opened it again meanwhile.
+constexpr std::array backFromFortune{show(menuScreen), hide(u"天秤座今年運勢")};
+
+// clang-format off
+constexpr ui::ControlDescription profileControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 4, .rect = {480, 7200, 2175, 735},
+     .Caption = u"天秤座今年運勢"},
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 3, .rect = {720, 6360, 1695, 615},
+     .Caption = u"回選單"},
+    {.kind = ui::ControlKind::Label, .name = u"Label3", .TabIndex = 2, .rect = {3360, 3600, 5295, 3375},
+     .Caption = traits, .BackColor = ui::OleColor{0x0080C0FF}, .ForeColor = ui::OleColor{0x00404000},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 12}},
+    {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {960, 3840, 1500, 1800},
+     .Picture = signPicture},
+    {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 1, .rect = {2640, 960, 5775, 2535},
+     .Caption = story, .BackColor = ui::OleColor{0x00FFFF00}, .ForeColor = ui::OleColor{0x00FF00FF},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 0, .rect = {2520, 240, 5895, 495},
+     .Caption = u"星座故事", .BackColor = ui::OleColor{0x00FF80FF}, .ForeColor = ui::OleColor{0x00FFFF00},
+     .Font = ui::FontSpec{.face = u"標楷體", .points = 24},
+     .Alignment = ui::LabelAlignment::Centre, .BorderStyle = ui::Border::FixedSingle},
+};
+
+constexpr ui::EventBinding profileBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromProfile>},
+    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<toFortune>},
+};
+
+constexpr ui::ControlDescription fortuneControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {360, 6720, 3495, 1335},
+     .Caption = u"回選單"},
+    {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 2, .rect = {2160, 2040, 7095, 3975},
+     .Caption = fortuneText, .BackColor = ui::OleColor{0x000000FF}, .ForeColor = ui::OleColor{0x00FF0000},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 18}},
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 1, .rect = {2160, 360, 7215, 1575},
+     .Caption = u"天秤座今年運勢", .BackColor = ui::OleColor{0x0000FFFF}, .ForeColor = ui::OleColor{0x000000FF},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 36},
+     .Alignment = ui::LabelAlignment::Centre},
+};
+
+constexpr ui::EventBinding fortuneBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromFortune>},
+};
+// clang-format on
+
+} // namespace
+
+constinit const ui::ScreenDescription libraProfile{
+    .name = u"天秤座",
+    .Caption = u"天秤座",
+    .clientWidth = 10620,
+    .clientHeight = 8115,
+    .StartUpPosition = ui::StartPosition::WindowsDefault,
+    .BackColor = ui::OleColor{0x00FF8080},
+    .controls = profileControls,
+    .bindings = profileBindings,
+};
+
+constinit const ui::ScreenDescription libraFortune{
+    .name = u"天秤座今年運勢",
+    .Caption = u"天秤座今年運勢",
+    .clientWidth = 10860,
+    .clientHeight = 8475,
+    .StartUpPosition = ui::StartPosition::WindowsDefault,
+    .Picture = fortunePicture,
+    .controls = fortuneControls,
+    .bindings = fortuneBindings,
+};
 
 } // namespace signs
