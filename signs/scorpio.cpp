@@ -1,9 +1,112 @@
-// Placeholder until the pages of 天蠍座 are written.
+// The pages of 天蠍座: its profile, its fortune for the year, and the three buttons between them
+// and the menu.
 #include "signs/sign_catalogue.h"
+#include "signs/sign_pages.h"
+
+#include <array>
 
 namespace signs {
 
-constinit const ui::ScreenDescription scorpioProfile{.name = u"天蠍座", .Caption = u"天蠍座", .clientWidth = 6000, .clientHeight = 4500};
-constinit const ui::ScreenDescription scorpioFortune{.name = u"天蠍座今年運勢", .Caption = u"天蠍座今年運勢", .clientWidth = 6000, .clientHeight = 4500};
+namespace {
+
+constexpr QStringView story =
+    u"希臘神話中的獵人奧利安箭術無人能比，卻也因此變得非常驕傲，"
+    u"常常誇口說世上沒有他獵不到的野獸。\r\n"
+    u"這番狂言惹怒了天后希拉，她派出一隻毒蠍躲在草叢裡，趁奧利安不注意時狠狠螫了他的腳跟，"
+    u"這位不可一世的獵人就這樣中毒身亡。\r\n"
+    u"希拉把蠍子升上天空，成為天蠍座；奧利安後來也成了獵戶座。直到今天，每當天蠍座從東方升起，"
+    u"獵戶座就匆匆落到西方，彷彿還在躲避致命的一螫。\r\n";
+
+constexpr QStringView traits =
+    u"【優 點】\r\n"
+    u"意志力非常堅強、做事專注又投入、洞察力敏銳過人、重情重義、對朋友非常忠誠、"
+    u"守得住別人的祕密、有神祕的魅力、遇到困難不輕易放棄、遇事冷靜又沉著、是非愛恨分明、"
+    u"有強烈的責任感\r\n"
+    u"【 缺 點】\r\n"
+    u"疑心病很重、占有慾很強、愛記仇不易原諒、受傷後報復心強、嫉妒心很重、城府太深、"
+    u"不輕易相信別人、個性太過極端、愛鑽牛角尖、脾氣固執又倔強、心事都藏在心裡、"
+    u"對另一半控制慾強、說話太尖銳刻薄\r\n";
+
+constexpr QStringView fortuneText =
+    u"2007年對天蠍座來說是充滿轉變的一年。上半年工作上可能會有調動或新的挑戰，"
+    u"剛開始難免會覺得有點辛苦，但憑著你不服輸的意志力，一定能闖出好成績。財運方面正財穩定，"
+    u"偏財運在秋天特別旺。感情上要學著放下疑心，多給另一半一點信任和空間，感情才能長長久久。"
+    u"單身的人不妨多參加社團活動，緣分其實就在不遠處。健康上要注意作息，少熬夜，多喝水。\r\n";
+
+constexpr ui::PictureAsset signPicture{u":/assets/scorpio-profile.jpg", ui::PictureFormat::Jpeg, 100, 120};
+constexpr ui::PictureAsset fortunePicture{u":/assets/scorpio-fortune.jpg", ui::PictureFormat::Jpeg, 1024,
+                                          768};
+
+// 回選單: the menu stayed shown behind the profile.
+constexpr std::array backFromProfile{hide(u"天蠍座")};
+constexpr std::array toFortune{show(u"天蠍座今年運勢"), hide(menuScreen), hide(u"天蠍座")};
+// The menu first, so that a screen of the program stays in view throughout.
+constexpr std::array backFromFortune{show(menuScreen), hide(u"天蠍座今年運勢"), hide(u"天蠍座")};
+
+// clang-format off
+constexpr ui::ControlDescription profileControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 4, .rect = {1320, 6960, 1935, 1215},
+     .Caption = u"天蠍座今年運勢"},
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 2, .rect = {1200, 5040, 1575, 495},
+     .Caption = u"回選單"},
+    {.kind = ui::ControlKind::Label, .name = u"Label3", .TabIndex = 3, .rect = {3960, 3960, 5055, 3855},
+     .Caption = traits, .BackColor = ui::OleColor{0x0000FFFF}, .ForeColor = ui::OleColor{0x000000FF},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
+    {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {1200, 3000, 1500, 1800},
+     .Picture = signPicture},
+    {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 1, .rect = {1200, 1320, 8775, 1575},
+     .Caption = story, .BackColor = ui::OleColor{0x00C000C0}, .ForeColor = ui::OleColor{0x00FFFFFF},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 12}},
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 0, .rect = {1200, 240, 4935, 615},
+     .Caption = u"星座故事", .BackColor = ui::OleColor{0x00FF8080},
+     .Font = ui::FontSpec{.face = u"標楷體", .points = 24},
+     .Alignment = ui::LabelAlignment::Centre, .BorderStyle = ui::Border::FixedSingle},
+};
+
+constexpr ui::EventBinding profileBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromProfile>},
+    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<toFortune>},
+};
+
+constexpr ui::ControlDescription fortuneControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {480, 6720, 3015, 1095},
+     .Caption = u"回選單"},
+    {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 2, .rect = {1560, 2280, 8295, 1815},
+     .Caption = fortuneText, .BackColor = ui::OleColor{0x00FF8080}, .ForeColor = ui::OleColor{0x000000FF},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 1, .rect = {1440, 240, 7935, 1335},
+     .Caption = u"天蠍座今年運勢", .BackColor = ui::OleColor{0x0080C0FF}, .ForeColor = ui::OleColor{0x00FF0000},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 36},
+     .Alignment = ui::LabelAlignment::Centre},
+};
+
+constexpr ui::EventBinding fortuneBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromFortune>},
+};
+// clang-format on
+
+} // namespace
+
+constinit const ui::ScreenDescription scorpioProfile{
+    .name = u"天蠍座",
+    .Caption = u"天蠍座",
+    .clientWidth = 10845,
+    .clientHeight = 8715,
+    .StartUpPosition = ui::StartPosition::WindowsDefault,
+    .BackColor = ui::OleColor{0x0080C0FF},
+    .controls = profileControls,
+    .bindings = profileBindings,
+};
+
+constinit const ui::ScreenDescription scorpioFortune{
+    .name = u"天蠍座今年運勢",
+    .Caption = u"天蠍座今年運勢",
+    .clientWidth = 10500,
+    .clientHeight = 8385,
+    .StartUpPosition = ui::StartPosition::WindowsDefault,
+    .Picture = fortunePicture,
+    .controls = fortuneControls,
+    .bindings = fortuneBindings,
+};
 
 } // namespace signs
