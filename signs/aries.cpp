@@ -1,9 +1,110 @@
-// Placeholder until the pages of 牡羊座 are written.
+// The pages of 牡羊座: its profile, its fortune for the year, and the buttons between them.
 #include "signs/sign_catalogue.h"
+#include "signs/sign_pages.h"
 
 namespace signs {
 
-constinit const ui::ScreenDescription ariesProfile{.name = u"牡羊座", .Caption = u"牡羊座", .clientWidth = 6000, .clientHeight = 4500};
-constinit const ui::ScreenDescription ariesFortune{.name = u"牡羊座今年運勢", .Caption = u"牡羊座今年運勢", .clientWidth = 6000, .clientHeight = 4500};
+namespace {
+
+constexpr QStringView profile = u"牡羊座";
+constexpr QStringView fortune = u"牡羊座今年運勢";
+
+constexpr Step profileBack[] = {hide(profile)};
+// The profile goes first, so the menu stands alone for a moment before the fortune comes up.
+constexpr Step profileOnToFortune[] = {hide(profile), show(fortune), hide(menuScreen)};
+constexpr Step fortuneBack[] = {hide(fortune), hide(profile), show(menuScreen)};
+
+// clang-format off
+constexpr QStringView story =
+    u"古希臘有一位國王，他的前妻留下一對兒女，哥哥叫佛里克索斯，妹妹叫赫勒。"
+    u"新王后心腸狠毒，一心想除掉這兩個孩子，便設下詭計，讓全國鬧起飢荒，"
+    u"再騙國王把他們獻給天神。\r\n"
+    u"孩子們的生母向天神求救，宙斯便派來一隻長著金色羊毛的公羊。"
+    u"兄妹倆騎上羊背，飛越高山大海，可惜妹妹途中一陣暈眩，跌進海裡，"
+    u"那片海從此被稱為赫勒之海。\r\n"
+    u"哥哥平安抵達遠方的國度，把金羊獻給宙斯，金羊毛則掛在聖林中，"
+    u"由一條永不睡覺的巨龍看守。"
+    u"宙斯為了表揚這隻公羊的勇敢與忠誠，把牠的身影放上天空，成為牡羊座。";
+
+constexpr QStringView traits =
+    u"【優 點 】\r\n"
+    u"熱情洋溢、勇敢又果決、做事積極主動、個性坦率直接、全身充滿活力、行動力強、"
+    u"有冒險精神、不怕任何困難、樂觀開朗、有領導能力、精力旺盛、反應迅速、勇於嘗試新事物、"
+    u"從不記仇、對朋友重義氣、單純真誠、很有正義感\r\n"
+    u"【缺 點 】\r\n"
+    u"個性衝動、做事急躁、沒什麼耐性、脾氣火爆易怒、太過自我中心、好勝心太強、"
+    u"做事虎頭蛇尾、不夠細心、愛出風頭、說話太直接、容易得罪人、缺乏長遠計畫、"
+    u"只有三分鐘熱度、不肯服輸、聽不進勸告、喜新厭舊、有時有點霸道\r\n";
+
+constexpr QStringView fortuneText =
+    u"今年的牡羊座幹勁十足，是衝刺的好時機。"
+    u"工作上有機會接下重要的任務，只要沉住氣、穩住腳步，就能交出亮眼的成績，"
+    u"得到上司的肯定；但別太心急，與人合作時要多聽聽別人的意見。"
+    u"財運起伏較大，有賺也有賠，投資前一定要做好功課，不要聽信小道消息。"
+    u"感情方面熱情如火，單身的人容易一見鍾情，有伴的人則要控制脾氣，多多體貼對方。"
+    u"健康方面精力充沛，但運動時要注意安全，小心扭傷或跌倒。\r\n";
+
+constexpr ui::ControlDescription profileControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 4, .rect = {480, 6600, 2655, 1815},
+     .Caption = u"牡羊座今年運勢"},
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 2, .rect = {240, 4680, 1095, 375},
+     .Caption = u"回選單"},
+    {.kind = ui::ControlKind::Label, .name = u"Label3", .TabIndex = 3, .rect = {3600, 5280, 6135, 3615},
+     .Caption = traits, .BackColor = ui::OleColor{0x00FF8080}, .ForeColor = ui::OleColor{0x0000FF00},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
+    {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {7680, 960, 1500, 1800},
+     .Picture = ui::PictureAsset{u":/assets/aries-profile.jpg", ui::PictureFormat::Jpeg, 100, 120}},
+    {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 1, .rect = {720, 1200, 5655, 2895},
+     .Caption = story, .BackColor = ui::OleColor{0x00008000}, .ForeColor = ui::OleColor{0x00FF80FF},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 12}},
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 0, .rect = {1560, 240, 3855, 735},
+     .Caption = u"星座故事", .BackColor = ui::OleColor{0x0080C0FF},
+     .Font = ui::FontSpec{.face = u"標楷體", .points = 24}, .Alignment = ui::LabelAlignment::Centre,
+     .BorderStyle = ui::Border::FixedSingle},
+};
+
+constexpr ui::EventBinding profileBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<profileBack>},
+    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<profileOnToFortune>},
+};
+
+constexpr ui::ControlDescription fortuneControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {480, 6600, 4695, 1695},
+     .Caption = u"回選單"},
+    {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 2, .rect = {2160, 1920, 6615, 2895},
+     .Caption = fortuneText, .BackColor = ui::OleColor{0x00C0E0FF}, .ForeColor = ui::OleColor{0x00FF00FF},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 15.75}},
+    // No ForeColor stored: the title is in the button text colour.
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 1, .rect = {2160, 360, 6255, 855},
+     .Caption = u"牡羊座今年運勢", .BackColor = ui::OleColor{0x00FF8080},
+     .Font = ui::FontSpec{.face = u"新細明體", .points = 36}, .Alignment = ui::LabelAlignment::Centre},
+};
+
+constexpr ui::EventBinding fortuneBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<fortuneBack>},
+};
+// clang-format on
+
+} // namespace
+
+constinit const ui::ScreenDescription ariesProfile{
+    .name = profile,
+    .Caption = u"牡羊座",
+    .clientWidth = 10470,
+    .clientHeight = 9045,
+    .BackColor = ui::OleColor{0x00FFFFC0},
+    .controls = profileControls,
+    .bindings = profileBindings,
+};
+
+constinit const ui::ScreenDescription ariesFortune{
+    .name = fortune,
+    .Caption = u"牡羊座今年運勢",
+    .clientWidth = 10905,
+    .clientHeight = 8700,
+    .Picture = ui::PictureAsset{u":/assets/aries-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
+    .controls = fortuneControls,
+    .bindings = fortuneBindings,
+};
 
 } // namespace signs
