@@ -6,8 +6,10 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 namespace expected {
@@ -16,6 +18,16 @@ struct Control {
     QStringView name; // as the table spells it
     ui::ControlKind kind = ui::ControlKind::Label;
     QRect pixels;     // left, top, width, height in pixels (twips / 15)
+    std::optional<int> tabIndex; // the stored TabIndex, also of a label; none: not checked
+    // As stored; each is checked only where given.
+    QStringView caption; // a short caption; the long texts are under Text
+    std::optional<ui::OleColor> backColor;
+    std::optional<ui::OleColor> foreColor;
+    std::optional<ui::FontSpec> font;
+    std::optional<ui::LabelAlignment> alignment;
+    std::optional<ui::Border> border;
+    std::optional<ui::OleColor> maskColor;
+    std::optional<QSize> picture; // an Image's picture in pixels
 };
 
 struct Screen {
@@ -28,11 +40,29 @@ struct Screen {
     std::vector<Control> controls; // in the table's order
     // The controls that take the focus, in tab order; the first holds it on the first show.
     std::vector<QStringView> focusOrder;
+    // The screen's own Picture in pixels, an empty size for none; unset: not checked.
+    std::optional<QSize> picture;
+    QStringView samePictureAs; // an Image that shows that very PictureAsset; empty: not checked
+    // As stored; each is checked only where given.
+    std::optional<ui::OleColor> backColor;
+    std::optional<ui::OleColor> foreColor;
+    std::optional<ui::OleColor> fillColor;
+    std::optional<ui::UserScale> scale;
 };
+
+// Which of a sign's three screens are shown: the menu, the sign's profile, its fortune screen.
+namespace shown {
+constexpr int none = 0;
+constexpr int menu = 1;
+constexpr int profile = 2;
+constexpr int fortune = 4;
+constexpr int notChecked = -1;
+} // namespace shown
 
 struct Step {
     bool show = false; // Show, else Hide
     QStringView screen;
+    int shownAfter = shown::notChecked; // right after the step, from the usual state
 };
 
 // A handler and the Show and Hide steps that it makes, in order, from the sign's usual state

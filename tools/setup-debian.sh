@@ -6,6 +6,6 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
     cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev \
-    fonts-arphic-ukai fonts-arphic-uming \
+    fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core \
     xvfb xauth xdotool openbox wmctrl x11-utils imagemagick \
     binutils-mingw-w64-i686 cpp desktop-file-utils appstream libclang-rt-14-dev >/dev/null

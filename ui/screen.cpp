@@ -2,36 +2,76 @@
 
 #include "ui/controls.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
+
+namespace {
+
+// A decoder fills a cut-off picture with grey and calls it a success: check the whole file is
+// there before decoding.
+QString incompleteness(const QByteArray &bytes, PictureFormat format)
+{
+    if (format == PictureFormat::Jpeg) {
+        if (!bytes.startsWith("\xFF\xD8"))
+            return QStringLiteral("不是 JPEG 圖片");
+        if (!bytes.endsWith("\xFF\xD9"))
+            return QStringLiteral("不完整（檔案在結尾之前就斷了）");
+        return {};
+    }
+    if (!bytes.startsWith("BM") || bytes.size() < 54)
+        return QStringLiteral("不是 BMP 圖片");
+    auto field = [&](int offset, int size) {
+        qint64 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | quint8(bytes[offset + i]);
+        return value;
+    };
+    const qint64 pixelsAt = field(10, 4);
+    const qint64 width = field(18, 4);
+    const qint64 height = std::abs(qint32(field(22, 4)));
+    const qint64 bits = field(28, 2);
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    if (bytes.size() < pixelsAt + stride * height)
+        return QStringLiteral("不完整（檔案在結尾之前就斷了）");
+    return {};
+}
+
+} // namespace
 
 std::optional<QPixmap> loadPicture(const PictureAsset &asset, PictureError *error)
 {
     const QString resource = asset.resource.toString();
-    QImageReader reader(resource);
-    const QByteArray expected = asset.format == PictureFormat::Bmp ? "bmp" : "jpeg";
     QString reason;
     QImage image;
-    if (!reader.canRead())
-        reason = QStringLiteral("無法讀取（%1）").arg(reader.errorString());
-    else if (reader.format() != expected)
-        reason = QStringLiteral("格式是 %1，應為 %2")
-                     .arg(QString::fromLatin1(reader.format()), QString::fromLatin1(expected));
-    else if (!reader.read(&image))
-        reason = QStringLiteral("無法解碼（%1）").arg(reader.errorString());
-    else if (image.size() != QSize(asset.width, asset.height))
-        reason = QStringLiteral("大小是 %1 x %2 像素，應為 %3 x %4 像素")
-                     .arg(image.width())
-                     .arg(image.height())
-                     .arg(asset.width)
-                     .arg(asset.height);
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = QStringLiteral("找不到");
+    } else {
+        QByteArray bytes = file.readAll();
+        reason = incompleteness(bytes, asset.format);
+        if (reason.isEmpty()) {
+            QBuffer buffer(&bytes);
+            QImageReader reader(&buffer, asset.format == PictureFormat::Bmp ? "bmp" : "jpeg");
+            if (!reader.read(&image))
+                reason = QStringLiteral("無法解碼（%1）").arg(reader.errorString());
+            else if (image.size() != QSize(asset.width, asset.height))
+                reason = QStringLiteral("大小是 %1 x %2 像素，應為 %3 x %4 像素")
+                             .arg(image.width())
+                             .arg(image.height())
+                             .arg(asset.width)
+                             .arg(asset.height);
+        }
+    }
     if (!reason.isEmpty()) {
         if (error)
             *error = {resource, reason};
