@@ -1,0 +1,236 @@
+// Damaged pictures and missing fonts. A damaged picture is the run time's fatal error: the
+// program runs as a child process here, so that its real box, its words on standard error
+// and its exit status can be seen from outside.
+#include "shell/frame_screens.h"
+#include "shell/program.h"
+#include "shell/screen_registry.h"
+#include "ui/controls.h"
+#include "ui/runtime.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void showBroken(ui::ScreenOperations &screens, const ui::EventArgs &)
+{
+    screens.Show(u"Broken");
+    screens.Show(u"Start"); // must not run on after the failure
+}
+
+// clang-format off
+constexpr ui::ControlDescription startControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {0, 0, 1500, 450},
+     .Caption = u"打開"},
+};
+constexpr ui::EventBinding startBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = showBroken},
+};
+constexpr ui::ScreenDescription start{
+    .name = u"Start", .Caption = u"開始", .clientWidth = 3000, .clientHeight = 1500,
+    .controls = startControls, .bindings = startBindings};
+// clang-format on
+
+struct Fault {
+    const char *name;
+    ui::PictureAsset picture;
+};
+
+constexpr Fault faults[] = {
+    {"missing", {u":/faults/missing.jpg", ui::PictureFormat::Jpeg, 100, 120}},
+    {"truncated-jpeg", {u":/faults/truncated.jpg", ui::PictureFormat::Jpeg, 1024, 768}},
+    {"truncated-bmp", {u":/faults/truncated.bmp", ui::PictureFormat::Bmp, 480, 360}},
+    {"not-a-picture", {u":/faults/not-a-picture.jpg", ui::PictureFormat::Jpeg, 100, 120}},
+    {"wrong-size", {u":/assets/menu.jpg", ui::PictureFormat::Jpeg, 100, 120}},
+    {"wrong-format", {u":/assets/opening.bmp", ui::PictureFormat::Jpeg, 480, 360}},
+};
+
+// The child: the program's own start-up over a screen whose picture is damaged, either as the
+// start-up screen itself or reached by a click once the event loop runs.
+int runChild(int argc, char *argv[], const QByteArray &fault, bool fromHandler)
+{
+    QApplication application(argc, argv);
+    ui::Runtime runtime(application);
+
+    const auto *found =
+        std::find_if(std::begin(faults), std::end(faults), [&](const Fault &f) { return fault == f.name; });
+    if (found == std::end(faults))
+        return 99;
+    const ui::ControlDescription brokenControls[] = {
+        {.kind = ui::ControlKind::Image,
+         .name = u"Image1",
+         .rect = {0, 0, 1500, 1800},
+         .Picture = found->picture},
+    };
+    const ui::ScreenDescription broken{.name = u"Broken",
+                                       .Caption = u"壞",
+                                       .clientWidth = 3000,
+                                       .clientHeight = 3000,
+                                       .controls = brokenControls};
+    const ui::ScreenDescription *screens[] = {&start, &broken};
+    shell::ScreenRegistry registry(screens);
+
+    // Answers the fatal box, reporting on standard output what it said and what stood behind it.
+    // A timer is not fired again while its own slot runs, so the click that opens the box comes
+    // from a timer of its own.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            bool visible = false;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                visible |= widget != box && widget->isVisible() && dynamic_cast<ui::Screen *>(widget);
+            std::printf("BOX\t%s\t%s\t%d\n", qPrintable(box->windowTitle()), qPrintable(box->text()),
+                        visible);
+            std::fflush(stdout);
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+    QTimer press;
+    press.setInterval(10);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (ui::Screen *shown = registry.screen(u"Start"); shown && shown->isVisible()) {
+            press.stop();
+            static_cast<QPushButton *>(shown->control(u"Command1"))->click();
+        }
+    });
+    press.start();
+
+    registry.start(fromHandler ? u"Start" : u"Broken");
+    if (registry.hasEnded())
+        return registry.exitStatus();
+    return QApplication::exec();
+}
+
+// Whether every character of a text is drawn by a real glyph of some installed face.
+bool everyGlyphFound(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        for (quint32 index : run.glyphIndexes()) {
+            if (index == 0)
+                return false;
+            ++glyphs;
+        }
+    }
+    return glyphs == text.size();
+}
+
+} // namespace
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void damagedPictureIsFatal_data();
+    void damagedPictureIsFatal();
+    void unknownFaceFallsBackReadably_data();
+    void unknownFaceFallsBackReadably();
+    void missingStandInKeepsScreensReadable();
+};
+
+void FaultsTest::initTestCase()
+{
+    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void FaultsTest::damagedPictureIsFatal_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("fromHandler");
+    QTest::addColumn<QString>("resource");
+    for (const Fault &fault : faults) {
+        for (bool fromHandler : {false, true}) {
+            QTest::addRow("%s, %s", fault.name, fromHandler ? "reached by a click" : "at the start")
+                << QString::fromLatin1(fault.name) << fromHandler << fault.picture.resource.toString();
+        }
+    }
+}
+
+void FaultsTest::damagedPictureIsFatal()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, fromHandler);
+    QFETCH(QString, resource);
+
+    QProcess child;
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--fault-child"), fault, fromHandler ? QStringLiteral("handler") : QString()});
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(child.waitForFinished(60000), "the program hung");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit); // no crash
+    QCOMPARE(child.exitCode(), 1);
+
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    const QStringList boxes = out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(boxes.size(), 1);
+    const QStringList box = boxes.first().split('\t');
+    QCOMPARE(box.value(1), QStringLiteral("霓光手札"));
+    const QString message = box.value(2);
+    QVERIFY2(message.contains(u"畫面「Broken」") && message.contains(resource), qPrintable(message));
+    QCOMPARE(box.value(3), QStringLiteral("0")); // no half-drawn window behind the box
+
+    // The same words on standard error, and nothing else of the program's.
+    const QStringList errors =
+        QString::fromUtf8(child.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const QStringList ours = errors.filter(QStringLiteral("霓光手札: "));
+    QCOMPARE(ours.size(), 1);
+    QVERIFY2(message.endsWith(ours.first().section(": ", 1)), qPrintable(ours.first()));
+}
+
+void FaultsTest::unknownFaceFallsBackReadably_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::newRow("a face nobody has") << "不存在的字型";
+    QTest::newRow("a Latin name nobody has") << "No Such Face";
+}
+
+void FaultsTest::unknownFaceFallsBackReadably()
+{
+    QFETCH(QString, face);
+    const QFont font = ui::makeFont({.face = face, .points = 14.25});
+    QCOMPARE(font.pixelSize(), 19);
+    QVERIFY(!QFontInfo(font).family().isEmpty());
+    QVERIFY(everyGlyphFound(QStringLiteral("星座故事：魔羯座的神話"), font));
+}
+
+void FaultsTest::missingStandInKeepsScreensReadable()
+{
+    // As on a machine without the Kai face: the menu's title still finds its glyphs.
+    QFont::removeSubstitutions(QStringLiteral("標楷體"));
+    QFont::insertSubstitution(QStringLiteral("標楷體"), QStringLiteral("No Such Kai Face"));
+    shell::ScreenRegistry registry(shell::programScreens());
+    registry.setExit([](int) {});
+    registry.Show(u"Form12");
+    auto *title = qobject_cast<QLabel *>(registry.screen(u"Form12")->control(u"Label1"));
+    const bool readable = everyGlyphFound(title->text(), title->font());
+    QFont::removeSubstitutions(QStringLiteral("標楷體"));
+    ui::installFontSubstitutions();
+    QVERIFY(readable);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--fault-child") == 0)
+        return runChild(argc, argv, argv[2], argc >= 4 && qstrcmp(argv[3], "handler") == 0);
+    QApplication application(argc, argv);
+    FaultsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_faults.moc"
