@@ -18,10 +18,6 @@ target_compile_definitions(tst_version_block PRIVATE
     ZODIAC_VERSION_RC="${assets}/version.rc"
     ZODIAC_ICON_FILE="${assets}/icon.ico")
 
-# tools/CMakeLists.txt brings in the generator; until it does, bring it in here.
-if(NOT TARGET make_icon)
-    include(${PROJECT_SOURCE_DIR}/tools/icon.cmake)
-endif()
 target_compile_definitions(tst_icon PRIVATE
     ZODIAC_ICON_FILE="${assets}/icon.ico"
     ZODIAC_ASSETS_DIR="${assets}"
