@@ -17,9 +17,9 @@ namespace expected {
 struct Control {
     QStringView name; // as the table spells it
     ui::ControlKind kind = ui::ControlKind::Label;
-    QRect pixels;     // left, top, width, height in pixels (twips / 15)
-    std::optional<int> tabIndex; // the stored TabIndex, also of a label; none: not checked
-    // As stored; each is checked only where given.
+    QRect pixels;                // left, top, width, height in pixels (twips / 15)
+    std::optional<int> tabIndex; // the stored TabIndex, also of a label; none: none stored (Image)
+    // As stored; where one is not given the description stores none and the default applies.
     QStringView caption; // a short caption; the long texts are under Text
     std::optional<ui::OleColor> backColor;
     std::optional<ui::OleColor> foreColor;
@@ -36,14 +36,14 @@ struct Screen {
     int clientWidth = 0;  // pixels
     int clientHeight = 0; // pixels
     bool manualPlacement = false;
-    QPoint clientTopLeft; // pixels; only under manual placement
+    QPoint clientTopLeft;          // pixels; only under manual placement
     std::vector<Control> controls; // in the table's order
     // The controls that take the focus, in tab order; the first holds it on the first show.
     std::vector<QStringView> focusOrder;
     // The screen's own Picture in pixels, an empty size for none; unset: not checked.
     std::optional<QSize> picture;
     QStringView samePictureAs; // an Image that shows that very PictureAsset; empty: not checked
-    // As stored; each is checked only where given.
+    // As stored; where one is not given the description stores none.
     std::optional<ui::OleColor> backColor;
     std::optional<ui::OleColor> foreColor;
     std::optional<ui::OleColor> fillColor;
@@ -83,13 +83,13 @@ struct Line {
 struct Text {
     QStringView screen;
     QStringView control;
-    int length = 0;            // characters, not counting the CR LF breaks
-    int paragraphs = 0;        // pieces between CR LF breaks; a CR LF at the end adds none
+    int length = 0;     // characters, not counting the CR LF breaks
+    int paragraphs = 0; // pieces between CR LF breaks; a CR LF at the end adds none
     bool endsWithBreak = false;
-    std::vector<Line> lines;   // empty: not checked line by line
-    QStringView opensWith;     // empty: not checked
-    QStringView mentions;      // empty: not checked
-    int latinWords = 0;        // words in Latin letters
+    std::vector<Line> lines; // empty: not checked line by line
+    QStringView opensWith;   // empty: not checked
+    QStringView mentions;    // named in the first sentence; empty: not checked
+    int latinWords = 0;      // words in Latin letters; none anywhere else
 };
 
 struct Signs {
