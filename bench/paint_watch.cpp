@@ -1,0 +1,75 @@
+#include "bench/paint_watch.h"
+
+#include <QWidget>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+namespace bench {
+
+std::int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+long peakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+namespace {
+
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform warns of every raise(); the table would drown in it.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    standardHandler(type, context, message);
+}
+
+} // namespace
+
+PaintWatch::PaintWatch(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    standardHandler = qInstallMessageHandler(quietHandler);
+}
+
+void PaintWatch::arm(IsTarget isTarget, Painted painted)
+{
+    isTarget_ = std::move(isTarget);
+    painted_ = std::move(painted);
+    sawPaint_ = false;
+    paintedNs_ = 0;
+}
+
+bool PaintWatch::notify(QObject *receiver, QEvent *event)
+{
+    if (isTarget_ && event->type() == QEvent::Paint && receiver->isWidgetType() &&
+        isTarget_(static_cast<QWidget *>(receiver)->window()))
+        sawPaint_ = true;
+    ++depth_;
+    const bool result = QApplication::notify(receiver, event);
+    --depth_;
+    if (depth_ == 0 && sawPaint_) {
+        paintedNs_ = nowNs();
+        sawPaint_ = false;
+        isTarget_ = {};
+        if (Painted painted = std::exchange(painted_, {}))
+            painted(paintedNs_);
+    }
+    return result;
+}
+
+} // namespace bench

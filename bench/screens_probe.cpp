@@ -1,0 +1,143 @@
+// The program's start, then every screen on its first Show, each reached by a click on the
+// control that asks for it, the way a user goes: prints the time from each click to the
+// screen's first complete paint, and the peak memory once all have been seen.
+#include "bench/paint_watch.h"
+#include "shell/program.h"
+#include "shell/screen_registry.h"
+#include "signs/sign_catalogue.h"
+#include "ui/runtime.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bench::PaintWatch *application = nullptr;
+shell::ScreenRegistry *registry = nullptr;
+std::int64_t createdNs = 0; // when the screen awaited was last created
+
+[[noreturn]] void giveUp(const QString &what)
+{
+    std::fprintf(stderr, "bench_screens: %s\n", what.toUtf8().constData());
+    std::exit(1);
+}
+
+bench::PaintWatch::IsTarget screenNamed(QStringView name)
+{
+    return [name = name.toString()](QWidget *window) {
+        auto *screen = dynamic_cast<ui::Screen *>(window);
+        return screen && ui::sameName(screen->description().name, name);
+    };
+}
+
+ui::Screen &liveScreen(QStringView name)
+{
+    ui::Screen *screen = registry->screen(name);
+    if (!screen)
+        giveUp(QStringLiteral("no live screen %1").arg(name));
+    return *screen;
+}
+
+QWidget &control(QStringView screen, QStringView name)
+{
+    QWidget *found = liveScreen(screen).control(name);
+    if (!found)
+        giveUp(QStringLiteral("no control %1 on %2").arg(name, screen));
+    return *found;
+}
+
+// A left click in the middle of a widget, delivered as the window system would hand it on.
+void click(QWidget &widget)
+{
+    const QPointF local = QRectF(widget.rect()).center();
+    const QPointF global = widget.mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+void awaitPaint(QStringView screen, std::int64_t clickedNs)
+{
+    const std::int64_t deadline = clickedNs + 10'000'000'000;
+    while (application->armed()) {
+        QCoreApplication::processEvents();
+        if (bench::nowNs() > deadline)
+            giveUp(QStringLiteral("%1 was never painted").arg(screen));
+    }
+    // Click to paint, and of that the part until the screen had been built.
+    std::printf("screen %s %lld %lld\n", screen.toUtf8().constData(),
+                static_cast<long long>(application->paintedNs() - clickedNs),
+                static_cast<long long>(createdNs >= clickedNs ? createdNs - clickedNs : -1));
+    settle();
+}
+
+void timedClick(QWidget &widget, QStringView screen)
+{
+    if (registry->screen(screen))
+        giveUp(QStringLiteral("%1 exists before its first Show").arg(screen));
+    application->arm(screenNamed(screen));
+    const std::int64_t clickedNs = bench::nowNs();
+    click(widget);
+    awaitPaint(screen, clickedNs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bench::PaintWatch watch(argc, argv);
+    application = &watch;
+    ui::Runtime runtime(watch);
+    shell::ScreenRegistry screens(shell::programScreens());
+    registry = &screens;
+    screens.setObserver([](const shell::ScreenRegistry::Step &step) {
+        if (step.kind == shell::ScreenRegistry::Step::Kind::Created)
+            createdNs = bench::nowNs();
+    });
+
+    // Form1 comes up when the greeting box's OK has been clicked.
+    std::int64_t okClickedNs = 0;
+    watch.arm([](QWidget *window) { return qobject_cast<QMessageBox *>(window) != nullptr; },
+              [&](std::int64_t) {
+                  auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                  if (!box)
+                      giveUp(QStringLiteral("the greeting box is not the modal window"));
+                  watch.arm(screenNamed(u"Form1"));
+                  okClickedNs = bench::nowNs();
+                  click(*box->button(QMessageBox::Ok));
+              });
+    screens.start(shell::startUpScreen);
+    awaitPaint(u"Form1", okClickedNs);
+
+    timedClick(control(u"Form1", u"Image1"), u"Form12");
+    timedClick(control(u"Form12", u"Command3"), u"Form2");
+    click(control(u"Form2", u"Command1"));
+    settle();
+    for (const signs::ZodiacSign &sign : signs::SignCatalogue) {
+        click(control(u"Form12", sign.menuButton));
+        settle();
+        timedClick(control(u"Form12", u"Command1"), sign.profile->name);
+        timedClick(control(sign.profile->name, u"Command2"), sign.fortune->name);
+        click(control(sign.fortune->name, u"Command1"));
+        settle();
+    }
+
+    for (const ui::ScreenDescription *description : shell::programScreens())
+        liveScreen(description->name);
+    std::printf("hwm %ld\n", bench::peakResidentKiB());
+    std::fflush(stdout);
+    return 0;
+}
