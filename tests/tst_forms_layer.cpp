@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -152,6 +153,7 @@ private slots:
     void lineInItsColour();
     void manualPlacement();
     void resizingMovesNothing();
+    void shownAgainIsPaintedWhole();
 
 private:
     ui::Screen *open(QStringView name);
@@ -481,6 +483,28 @@ void FormsLayerTest::resizingMovesNothing()
     QCOMPARE(screen->control(u"Command2")->geometry(), before);
     screen->resize(900, 700);
     QCOMPARE(screen->control(u"Command2")->geometry(), before);
+}
+
+// What the window system was handed for the window, not a fresh rendering of the widget.
+QImage onScreen(QWidget *window)
+{
+    QCoreApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void FormsLayerTest::shownAgainIsPaintedWhole()
+{
+    // A hidden screen gives back its backing store; shown again it must be drawn in full.
+    ui::Screen *screen = open(u"Mixed");
+    QTest::mouseClick(screen->control(u"Option2"), Qt::LeftButton);
+    const QImage first = onScreen(screen);
+    QCOMPARE(first.size(), screen->size());
+    QVERIFY(hasInk(first, screen->control(u"Label1")->geometry(), QColor(0x80, 0xFF, 0x80)));
+    registry_->Hide(u"Mixed");
+    QCoreApplication::processEvents();
+    QVERIFY(onScreen(screen) != first);
+    open(u"Mixed");
+    QCOMPARE(onScreen(screen), first);
 }
 
 QTEST_MAIN(FormsLayerTest)

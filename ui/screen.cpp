@@ -2,6 +2,7 @@
 
 #include "ui/controls.h"
 
+#include <QBackingStore>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QFile>
@@ -246,9 +247,14 @@ void Screen::hideEvent(QHideEvent *event)
 {
     // Pin the place the window had: shown again, it comes back there instead of being placed
     // anew by the window manager.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         if (QWindow *window = windowHandle())
             window->setFramePosition(window->framePosition());
+        // A hidden window shows nothing, and a window whose store has the wrong size is
+        // painted whole when it shows again: give the memory back meanwhile.
+        if (QBackingStore *store = backingStore())
+            store->resize(QSize(1, 1));
+    }
     QWidget::hideEvent(event);
 }
 
