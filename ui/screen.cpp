@@ -58,7 +58,11 @@ std::optional<QPixmap> loadPicture(const PictureAsset &asset, PictureError *erro
     if (!file.open(QIODevice::ReadOnly)) {
         reason = QStringLiteral("找不到");
     } else {
-        QByteArray bytes = file.readAll();
+        // An embedded picture stored as it is can be read where it lies, without a copy.
+        const qint64 size = file.size();
+        const uchar *mapped = file.map(0, size);
+        QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
+                                  : file.readAll();
         reason = incompleteness(bytes, asset.format);
         if (reason.isEmpty()) {
             QBuffer buffer(&bytes);
