@@ -61,8 +61,8 @@ std::optional<QPixmap> loadPicture(const PictureAsset &asset, PictureError *erro
         // An embedded picture stored as it is can be read where it lies, without a copy.
         const qint64 size = file.size();
         const uchar *mapped = file.map(0, size);
-        QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
-                                  : file.readAll();
+        QByteArray bytes =
+            mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size) : file.readAll();
         reason = incompleteness(bytes, asset.format);
         if (reason.isEmpty()) {
             QBuffer buffer(&bytes);
