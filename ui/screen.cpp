@@ -250,10 +250,11 @@ void Screen::keyPressEvent(QKeyEvent *event)
 void Screen::hideEvent(QHideEvent *event)
 {
     // Pin the place the window had: shown again, it comes back there instead of being placed
-    // anew by the window manager.
+    // anew by the window manager. The client position, not the frame's: under load Qt may not
+    // have learnt the frame margins yet, and the window would come back off by them.
     if (!event->spontaneous()) {
         if (QWindow *window = windowHandle())
-            window->setFramePosition(window->framePosition());
+            window->setPosition(window->position());
         // A hidden window shows nothing, and a window whose store has the wrong size is
         // painted whole when it shows again: give the memory back meanwhile.
         if (QBackingStore *store = backingStore())
