@@ -1,24 +1,24 @@
-# The menu's own road: the warning box, the credits and back, then the farewell.
+# The menu's own road: the warning box, the credits and back, every sign's pages, then the farewell.
 step "選好了 with no sign chosen gives the warning box"
 click_twips "$menu" 967 1807
 warning=$(wait_window "喔喔！有問題喔～") || fail "no warning box"
 xdotool windowactivate --sync "$warning" key Return
-sleep 0.3
+wait_gone "喔喔！有問題喔～" || fail "the warning box stays open"
 
 step "組員介紹 shows the credits; Space on its focused button returns the menu to where it stood"
+old_place=$(client_place "$menu")
 xdotool windowmove "$menu" 40 50
-sleep 0.3
-menu_place=$(xwininfo -id "$menu" | awk '/Absolute upper-left/ {printf "%s ", $4}')
+menu_place=$(wait_moved "$menu" "$old_place") || fail "the menu did not move"
 click_twips "$menu" 3307 5887
 credits=$(wait_window "Form2") || fail "no credits screen"
-sleep 0.3
-[ -z "$(wait_window_once " ")" ] || fail "the menu is still shown beside the credits"
+wait_gone " " || fail "the menu is still shown beside the credits"
 xdotool windowactivate --sync "$credits" key space
 menu=$(wait_window " ") || fail "the menu did not come back"
-sleep 0.3
-[ -z "$(wait_window_once "Form2")" ] || fail "the credits are still shown"
-back_place=$(xwininfo -id "$menu" | awk '/Absolute upper-left/ {printf "%s ", $4}')
+wait_gone "Form2" || fail "the credits are still shown"
+back_place=$(client_place "$menu")
 [ "$menu_place" = "$back_place" ] || fail "the menu came back at $back_place, not $menu_place"
+
+. "$here/sign_roads.sh"
 
 step "不想看了 and its box end the program"
 click_twips "$menu" 5707 1867

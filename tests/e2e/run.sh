@@ -3,56 +3,107 @@
 # Usage: run.sh PROGRAM
 set -u
 program=$1
+here=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d)
+app_pid= wm_pid= x_pid=
 trap 'kill $app_pid $wm_pid $x_pid 2>/dev/null; rm -rf "$work"' EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 x_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-sleep 0.5
+# Windows mapped before the window manager manages them get no frame and no placement.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
 unset QT_QPA_PLATFORM
 
-failures=0
-step() { echo "-- $*"; }
+# Each step passes when it records no failure; the summary counts steps.
+failures=0 passed=0 failed=0 step_open= step_start=0
+end_step() {
+    [ -n "$step_open" ] || return 0
+    if [ "$failures" -gt "$step_start" ]; then failed=$((failed + 1)); else passed=$((passed + 1)); fi
+    step_open=
+}
+step() {
+    end_step
+    echo "-- $*"
+    step_open=1
+    step_start=$failures
+}
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Waits until a visible window has exactly this name; prints its id.
+# Prints the id of the visible window with exactly this name, if there is one.
+# The search narrows by a pattern; the exact comparison then settles it.
+wait_window_once() {
+    local id pattern
+    pattern="^$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$1")\$"
+    for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
+    done
+}
+
+# Polls until a visible window has exactly this name; prints its id. Gives up at once when the
+# program has ended, so that a crash does not cost every later step its whole wait.
 wait_window() {
-    local name=$1 id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$name" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
+    local id
+    for _ in $(seq 200); do
+        id=$(wait_window_once "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null && return 1
         sleep 0.05
     done
     return 1
 }
 
-visible() { [ -n "$(wait_window_once "$1")" ]; }
-wait_window_once() {
-    local id
-    for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
+# Polls until no visible window has this name.
+wait_gone() {
+    for _ in $(seq 200); do
+        [ -z "$(wait_window_once "$1")" ] && return 0
+        sleep 0.05
     done
+    return 1
+}
+
+# Absolute position of a window's client area, as "X Y".
+client_place() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
+
+# Polls until a window's client area stands elsewhere than at the given place; prints the new one.
+wait_moved() {
+    local place
+    for _ in $(seq 200); do
+        place=$(client_place "$1")
+        [ "$place" != "$2" ] && { echo "$place"; return 0; }
+        sleep 0.05
+    done
+    return 1
 }
 
 # Clicks at a point of a window's client area, given in twips as the descriptions give it.
 click_twips() {
-    local id=$1 x=$(($2 / 15)) y=$(($3 / 15))
-    local ox oy
-    ox=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
-    oy=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
-    xdotool mousemove $((ox + x)) $((oy + y)) click 1
-    sleep 0.3
+    local id=$1 ox oy
+    read -r ox oy <<<"$(client_place "$id")"
+    xdotool mousemove $((ox + $2 / 15)) $((oy + $3 / 15)) click 1
+}
+
+# Clicks the middle of a control given by its rectangle in twips: "LEFT,TOP,WIDTH,HEIGHT".
+click_rect() {
+    local l t w h
+    IFS=, read -r l t w h <<<"$2"
+    click_twips "$1" $((l + w / 2)) $((t + h / 2))
 }
 
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# Checks a window's client size against one given in twips as "WIDTHxHEIGHT".
+check_size() {
+    local w=${2%x*} h=${2#*x} got
+    got=$(client_size "$1")
+    [ "$got" = "$((w / 15))x$((h / 15))" ] || fail "$3: client area is $got, not $((w / 15))x$((h / 15))"
+}
 
 "$program" &
 app_pid=$!
@@ -67,14 +118,18 @@ opening=$(wait_window "星座") || fail "no opening screen"
 [ "$(client_size "$opening")" = "497x404" ] || fail "opening client area is $(client_size "$opening")"
 
 step "Space leaves it for the menu, whose title bar is blank"
-sleep 0.3
-xdotool key space
+xdotool windowactivate --sync "$opening" key space
 menu=$(wait_window " ") || fail "no menu after Space"
-sleep 0.3
-[ -z "$(wait_window_once "星座")" ] || fail "the opening screen is still shown"
+wait_gone "星座" || fail "the opening screen is still shown"
 
-. "$(dirname "$0")/menu_road.sh"
+. "$here/menu_road.sh"
 
+# Bounded, so that a program that does not end fails the test instead of hanging it.
+for _ in $(seq 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$app_pid" 2>/dev/null; then
+    fail "the program is still running"
+    kill "$app_pid"
+fi
 wait "$app_pid"
 status=$?
 app_pid=
@@ -91,9 +146,6 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null
 app_pid=
 
-if [ "$failures" -eq 0 ]; then
-    echo "1 passed, 0 failed"
-    exit 0
-fi
-echo "0 passed, 1 failed"
-exit 1
+end_step
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
