@@ -18,9 +18,13 @@ wait_gone "Form2" || fail "the credits are still shown"
 back_place=$(client_place "$menu")
 [ "$menu_place" = "$back_place" ] || fail "the menu came back at $back_place, not $menu_place"
 
+# shellcheck source=sign_roads.sh
 . "$here/sign_roads.sh"
 
 step "不想看了 and its box end the program"
 click_twips "$menu" 5707 1867
-farewell=$(wait_window "^^凸") || fail "no farewell box"
-xdotool windowactivate --sync "$farewell" key Return
+if farewell=$(wait_window "^^凸"); then
+    xdotool windowactivate --sync "$farewell" key Return
+else
+    fail "no farewell box"
+fi

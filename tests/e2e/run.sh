@@ -5,13 +5,14 @@ set -u
 program=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d)
-app_pid= wm_pid= x_pid=
+app_pid='' wm_pid='' x_pid=''
 trap 'kill $app_pid $wm_pid $x_pid 2>/dev/null; rm -rf "$work"' EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 x_pid=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 # Windows mapped before the window manager manages them get no frame and no placement.
@@ -22,7 +23,7 @@ done
 unset QT_QPA_PLATFORM
 
 # Each step passes when it records no failure; the summary counts steps.
-failures=0 passed=0 failed=0 step_open= step_start=0
+failures=0 passed=0 failed=0 step_open='' step_start=0
 end_step() {
     [ -n "$step_open" ] || return 0
     if [ "$failures" -gt "$step_start" ]; then failed=$((failed + 1)); else passed=$((passed + 1)); fi
@@ -40,6 +41,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # The search narrows by a pattern; the exact comparison then settles it.
 wait_window_once() {
     local id pattern
+    # shellcheck disable=SC2001 # one character class reads plainer in sed
     pattern="^$(sed 's/[][\\.*^$+?(){}|]/\\&/g' <<<"$1")\$"
     for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
         [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
@@ -69,7 +71,7 @@ wait_gone() {
 }
 
 # Absolute position of a window's client area, as "X Y".
-client_place() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
+client_place() { xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
 
 # Polls until a window's client area stands elsewhere than at the given place; prints the new one.
 wait_moved() {
@@ -96,7 +98,7 @@ click_rect() {
     click_twips "$1" $((l + w / 2)) $((t + h / 2))
 }
 
-client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+client_size() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
 # Checks a window's client size against one given in twips as "WIDTHxHEIGHT".
 check_size() {
@@ -122,6 +124,7 @@ xdotool windowactivate --sync "$opening" key space
 menu=$(wait_window " ") || fail "no menu after Space"
 wait_gone "星座" || fail "the opening screen is still shown"
 
+# shellcheck source=menu_road.sh
 . "$here/menu_road.sh"
 
 # Bounded, so that a program that does not end fails the test instead of hanging it.
