@@ -1,5 +1,6 @@
 // The forms layer: live screens built from small fixture descriptions.
 #include "shell/screen_registry.h"
+#include "tests/control_kind.h"
 #include "ui/controls.h"
 #include "ui/runtime.h"
 #include "ui/screen.h"
@@ -88,19 +89,6 @@ constexpr ui::ScreenDescription placed{
 // clang-format on
 
 constexpr const ui::ScreenDescription *fixtures[] = {&mixed, &withPicture, &keysOnly, &placed};
-
-ui::ControlKind kindOf(QWidget *control)
-{
-    if (dynamic_cast<ui::FormCommandButton *>(control))
-        return ui::ControlKind::CommandButton;
-    if (dynamic_cast<ui::FormOptionButton *>(control))
-        return ui::ControlKind::OptionButton;
-    if (dynamic_cast<ui::FormImage *>(control))
-        return ui::ControlKind::Image;
-    if (dynamic_cast<ui::FormLine *>(control))
-        return ui::ControlKind::Line;
-    return ui::ControlKind::Label;
-}
 
 QImage render(QWidget *widget)
 {

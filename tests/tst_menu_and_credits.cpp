@@ -3,6 +3,7 @@
 #include "shell/program.h"
 #include "shell/screen_registry.h"
 #include "signs/sign_catalogue.h"
+#include "tests/control_kind.h"
 #include "ui/controls.h"
 #include "ui/runtime.h"
 #include "ui/screen.h"
@@ -41,19 +42,6 @@ QString describe(const Step &step)
 QImage render(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-ui::ControlKind kindOf(QWidget *control)
-{
-    if (dynamic_cast<ui::FormCommandButton *>(control))
-        return ui::ControlKind::CommandButton;
-    if (dynamic_cast<ui::FormOptionButton *>(control))
-        return ui::ControlKind::OptionButton;
-    if (dynamic_cast<ui::FormImage *>(control))
-        return ui::ControlKind::Image;
-    if (dynamic_cast<ui::FormLine *>(control))
-        return ui::ControlKind::Line;
-    return ui::ControlKind::Label;
 }
 
 // Answers every modal box as it opens. It polls, so a box that opens late is never missed and

@@ -1,5 +1,6 @@
 // The pages of the twelve signs against their tables: the 24 screens as described and as shown,
 // every handler through the program's own registry, and the long texts by their figures.
+#include "tests/control_kind.h"
 #include "tests/sign_expectations.h"
 
 #include "shell/program.h"
@@ -54,21 +55,6 @@ const signs::ZodiacSign *signOf(QStringView screen)
             return &sign;
     }
     return nullptr;
-}
-
-ui::ControlKind kindOf(QWidget *control)
-{
-    if (dynamic_cast<ui::FormCommandButton *>(control))
-        return ui::ControlKind::CommandButton;
-    if (dynamic_cast<ui::FormOptionButton *>(control))
-        return ui::ControlKind::OptionButton;
-    if (dynamic_cast<ui::FormImage *>(control))
-        return ui::ControlKind::Image;
-    if (dynamic_cast<ui::FormLine *>(control))
-        return ui::ControlKind::Line;
-    if (dynamic_cast<ui::FormLabel *>(control))
-        return ui::ControlKind::Label;
-    return ui::ControlKind(-1);
 }
 
 QImage render(QWidget *widget, const QRect &area = {})
