@@ -7,9 +7,15 @@ namespace {
 
 using K = ui::ControlKind;
 
-constexpr ui::OleColor ole(std::uint32_t bgr) { return {bgr}; }
+constexpr ui::OleColor ole(std::uint32_t bgr)
+{
+    return {bgr};
+}
 constexpr bool bold = true;
-constexpr ui::FontSpec ming(double points) { return {.face = u"新細明體", .points = points}; }
+constexpr ui::FontSpec ming(double points)
+{
+    return {.face = u"新細明體", .points = points};
+}
 constexpr ui::FontSpec kai(double points, bool isBold = false)
 {
     return {.face = u"標楷體", .points = points, .bold = isBold};
@@ -27,8 +33,14 @@ constexpr int allThree = shown::menu | shown::profile | shown::fortune;
 constexpr int menuAndFortune = shown::menu | shown::fortune;
 constexpr int noneShown = shown::none;
 
-Step show(QStringView screen, int shownAfter) { return {true, screen, shownAfter}; }
-Step hide(QStringView screen, int shownAfter) { return {false, screen, shownAfter}; }
+Step show(QStringView screen, int shownAfter)
+{
+    return {true, screen, shownAfter};
+}
+Step hide(QStringView screen, int shownAfter)
+{
+    return {false, screen, shownAfter};
+}
 
 } // namespace
 

@@ -60,7 +60,8 @@ Image decode(const QByteArray &image)
     for (int y = 0; y < out.size; ++y) {
         const int row = out.size - 1 - y; // rows are stored bottom-up
         for (int x = 0; x < out.size; ++x) {
-            const auto byte = quint8(image.at(colourBits + row * rowBytes(out.size, out.bits) + x * out.bits / 8));
+            const auto byte =
+                quint8(image.at(colourBits + row * rowBytes(out.size, out.bits) + x * out.bits / 8));
             const int shift = 8 - out.bits - x * out.bits % 8;
             out.index << ((byte >> shift) & (colours - 1));
             const auto mask = quint8(image.at(maskBits + row * rowBytes(out.size, 1) + x / 8));
@@ -202,7 +203,8 @@ void IconTest::maskCutsOutTheDrawing()
             opaqueColours << image.index[i];
         }
     }
-    QVERIFY2(transparent > 0 && transparent < image.index.size() / 2, "a shape cut out of a transparent ground");
+    QVERIFY2(transparent > 0 && transparent < image.index.size() / 2,
+             "a shape cut out of a transparent ground");
     QVERIFY2(opaqueColours.size() >= std::min(3, 1 << image.bits), "a drawing, not a flat shape");
 }
 
@@ -264,8 +266,7 @@ void IconTest::themeImageIsTheRichestImageOfItsSize()
 {
     QFETCH(int, size);
     QFETCH(int, place);
-    const QString path =
-        QStringLiteral(ZODIAC_THEME_DIR "/%1x%1/apps/" ZODIAC_APP_ID ".png").arg(size);
+    const QString path = QStringLiteral(ZODIAC_THEME_DIR "/%1x%1/apps/" ZODIAC_APP_ID ".png").arg(size);
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     const QImage theme = asArgb(reader.read());
@@ -292,8 +293,9 @@ void IconTest::generatorWritesTheCommittedFiles()
     for (const QString &file : files) {
         const QByteArray committed = readAll(QStringLiteral(ZODIAC_ASSETS_DIR "/") + file);
         QVERIFY2(!committed.isEmpty(), qPrintable(file));
-        QVERIFY2(readAll(dir.filePath(file)) == committed,
-                 qPrintable(file + QStringLiteral(" differs from the generator's output: build the target icon")));
+        QVERIFY2(
+            readAll(dir.filePath(file)) == committed,
+            qPrintable(file + QStringLiteral(" differs from the generator's output: build the target icon")));
     }
 }
 

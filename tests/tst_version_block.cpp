@@ -67,7 +67,8 @@ struct Node {
 
     const Node *child(const QString &name) const
     {
-        const auto it = std::find_if(children.begin(), children.end(), [&](const Node &n) { return n.key == name; });
+        const auto it =
+            std::find_if(children.begin(), children.end(), [&](const Node &n) { return n.key == name; });
         return it == children.end() ? nullptr : &*it;
     }
     QStringList childKeys() const
@@ -81,7 +82,8 @@ struct Node {
     {
         if (type != 1 || value.size() < 2 || le(value, value.size() - 2, 2) != 0)
             return QStringLiteral("<not a null-terminated text>");
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(value.constData()), value.size() / 2 - 1);
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(value.constData()),
+                                  value.size() / 2 - 1);
     }
 };
 
@@ -179,16 +181,19 @@ QByteArray VersionBlockTest::compile(const QStringList &options, const QString &
                   QStringList{QStringLiteral("--preprocessor=" ZODIAC_CPP)} + options +
                       QStringList{QStringLiteral("-O"), QStringLiteral("res"), QStringLiteral("-i"),
                                   QStringLiteral(ZODIAC_VERSION_RC), QStringLiteral("-o"), output});
-    if (!windres.waitForFinished(-1) || windres.exitStatus() != QProcess::NormalExit || windres.exitCode() != 0)
+    if (!windres.waitForFinished(-1) || windres.exitStatus() != QProcess::NormalExit ||
+        windres.exitCode() != 0)
         return {};
     return readAll(output);
 }
 
 void VersionBlockTest::initTestCase()
 {
-    QVERIFY2(QFile::exists(QStringLiteral(ZODIAC_WINDRES)), "the MinGW resource compiler (binutils-mingw-w64-i686)");
+    QVERIFY2(QFile::exists(QStringLiteral(ZODIAC_WINDRES)),
+             "the MinGW resource compiler (binutils-mingw-w64-i686)");
     QVERIFY(dir_.isValid());
-    const QByteArray res = compile({QStringLiteral("-c"), QStringLiteral("65001")}, QStringLiteral("utf8.res"));
+    const QByteArray res =
+        compile({QStringLiteral("-c"), QStringLiteral("65001")}, QStringLiteral("utf8.res"));
     QVERIFY2(!res.isEmpty(), "windres compiles the script");
     // The script names its code page itself, so a compiler told nothing reads it alike.
     QCOMPARE(compile({}, QStringLiteral("plain.res")), res);
@@ -218,8 +223,11 @@ void VersionBlockTest::exactlyTheIconGroupAndTheVersionBlock()
     for (const Resource &r : resources_)
         found << Key{r.type, r.id, r.language};
     std::sort(found.begin(), found.end());
-    const QList<Key> expected = {{rtIcon, 30001, 0},     {rtIcon, 30002, 0},        {rtIcon, 30003, 0},
-                                 {rtGroupIcon, 1, 0}, {rtVersion, 1, 0x0404}};
+    const QList<Key> expected = {{rtIcon, 30001, 0},
+                                 {rtIcon, 30002, 0},
+                                 {rtIcon, 30003, 0},
+                                 {rtGroupIcon, 1, 0},
+                                 {rtVersion, 1, 0x0404}};
     QCOMPARE(found, expected);
 }
 
@@ -338,8 +346,8 @@ void VersionBlockTest::stringTableHoldsExactlySixStrings()
         found << entry.key + QLatin1Char('=') + entry.text();
     }
     const QStringList expected = {
-        QStringLiteral("CompanyName=oxr"),         QStringLiteral("ProductName=Karvenox"),
-        QStringLiteral("FileVersion=1.00"),        QStringLiteral("ProductVersion=1.00"),
+        QStringLiteral("CompanyName=oxr"),       QStringLiteral("ProductName=Karvenox"),
+        QStringLiteral("FileVersion=1.00"),      QStringLiteral("ProductVersion=1.00"),
         QStringLiteral("InternalName=霓光手札"), QStringLiteral("OriginalFilename=霓光手札.exe"),
     };
     QCOMPARE(found, expected);
