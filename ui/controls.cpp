@@ -17,11 +17,11 @@ QRect pixelRect(const TwipsRect &rect)
 
 } // namespace
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &stored)
 {
-    QFont font(spec.face.toString());
-    font.setPixelSize(spec.pixelSize());
-    font.setBold(spec.bold);
+    QFont font(stored.face.toString());
+    font.setPixelSize(stored.pixelSize());
+    font.setBold(stored.bold);
     return font;
 }
 

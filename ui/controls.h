@@ -11,7 +11,7 @@
 
 namespace ui {
 
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &stored);
 
 // A windowless control that answers a click: pressed and released over it with the left button.
 template <class Base> class Clickable : public Base {
