@@ -1,4 +1,5 @@
 // The icon file, byte by byte, and what Qt, the program and the icon theme make of it.
+#include "tests/little_endian.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
@@ -12,14 +13,6 @@
 #include <QTest>
 
 namespace {
-
-quint32 le(const QByteArray &bytes, qsizetype at, int size)
-{
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes.at(at + i));
-    return value;
-}
 
 QByteArray readAll(const QString &path)
 {

@@ -1,6 +1,7 @@
 // The opening screen: the greeting before it, what it shows, and the ways out of it.
 #include "shell/program.h"
 #include "shell/screen_registry.h"
+#include "tests/box_closer.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
@@ -12,42 +13,6 @@
 
 using Step = shell::ScreenRegistry::Step;
 using Kind = Step::Kind;
-
-namespace {
-
-// Closes the next modal box once it is up, recording what it showed and what stood behind it.
-class BoxCloser : public QObject {
-public:
-    explicit BoxCloser(bool byOk)
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this, byOk] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                screensVisible |= widget != box && widget->isVisible() && dynamic_cast<ui::Screen *>(widget);
-            if (byOk)
-                box->button(QMessageBox::Ok)->click();
-            else
-                box->reject();
-            timer_.stop();
-        });
-        timer_.start();
-    }
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool screensVisible = false;
-
-private:
-    QTimer timer_;
-};
-
-} // namespace
 
 class OpeningScreenTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 // The screen registry: slots, Show and Hide, the close box, the end of the program, failures.
 #include "shell/screen_registry.h"
+#include "tests/box_closer.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
@@ -97,41 +98,6 @@ constexpr ui::ScreenDescription broken{
 // clang-format on
 
 constexpr const ui::ScreenDescription *fixtures[] = {&start, &other, &broken};
-
-// Closes the next modal box once it is up; polls, so it can never miss the box and hang.
-class BoxCloser : public QObject {
-public:
-    explicit BoxCloser(bool byOk = true)
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this, byOk] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            buttons = box->buttons().size();
-            screensVisible = false;
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                screensVisible |= widget != box && widget->isVisible() && dynamic_cast<ui::Screen *>(widget);
-            if (byOk)
-                box->button(QMessageBox::Ok)->click();
-            else
-                box->reject(); // the close box, or Escape
-            timer_.stop();
-        });
-        timer_.start();
-    }
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    qsizetype buttons = 0;
-    bool screensVisible = true;
-
-private:
-    QTimer timer_;
-};
 
 QWidget *control(shell::ScreenRegistry &registry, QStringView screen, QStringView name)
 {

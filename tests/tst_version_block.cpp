@@ -1,5 +1,6 @@
 // The resource script compiled by the MinGW resource compiler, and its output read byte by byte:
 // exactly the icon images, the icon group and the version block, with exactly their values.
+#include "tests/little_endian.h"
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,14 +10,6 @@
 #include <tuple>
 
 namespace {
-
-quint32 le(const QByteArray &bytes, qsizetype at, int size)
-{
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes.at(at + i));
-    return value;
-}
 
 qsizetype align4(qsizetype at)
 {
