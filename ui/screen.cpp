@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,16 +32,11 @@ QString incompleteness(const QByteArray &bytes, PictureFormat format)
     }
     if (!bytes.startsWith("BM") || bytes.size() < 54)
         return QStringLiteral("不是 BMP 圖片");
-    auto field = [&](int offset, int size) {
-        qint64 value = 0;
-        for (int i = size - 1; i >= 0; --i)
-            value = (value << 8) | quint8(bytes[offset + i]);
-        return value;
-    };
-    const qint64 pixelsAt = field(10, 4);
-    const qint64 width = field(18, 4);
-    const qint64 height = std::abs(qint32(field(22, 4)));
-    const qint64 bits = field(28, 2);
+    const char *header = bytes.constData();
+    const qint64 pixelsAt = qFromLittleEndian<quint32>(header + 10);
+    const qint64 width = qFromLittleEndian<qint32>(header + 18);
+    const qint64 height = std::abs(qint64(qFromLittleEndian<qint32>(header + 22))); // bottom-up or top-down
+    const qint64 bits = qFromLittleEndian<quint16>(header + 28);
     const qint64 stride = (width * bits + 31) / 32 * 4;
     if (bytes.size() < pixelsAt + stride * height)
         return QStringLiteral("不完整（檔案在結尾之前就斷了）");
