@@ -60,11 +60,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .BorderStyle = ui::Border::FixedSingle},
 };
 
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<profileBack>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<profileOnToFortune>},
-};
-
 constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {480, 6480, 3735, 1335},
      .Caption = u"回選單"},
@@ -74,10 +69,6 @@ constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 1, .rect = {2160, 240, 6015, 1455},
      .Caption = u"水瓶座今年運勢", .BackColor = ui::OleColor{0x00FF8080}, .ForeColor = ui::OleColor{0x000000FF},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36}, .Alignment = ui::LabelAlignment::Centre},
-};
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<fortuneBack>},
 };
 // clang-format on
 
@@ -96,7 +87,7 @@ constinit const ui::ScreenDescription aquariusProfile{
     .BackColor = ui::OleColor{0x00FFFF80},
     .scale = ui::UserScale{.left = 0, .top = 6885, .width = 0.6122006f, .height = 1},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription aquariusFortune{
@@ -106,7 +97,7 @@ constinit const ui::ScreenDescription aquariusFortune{
     .clientHeight = 8265,
     .Picture = ui::PictureAsset{u":/assets/aquarius-fortune.jpg", ui::PictureFormat::Jpeg, 800, 600},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

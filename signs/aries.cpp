@@ -63,11 +63,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .BorderStyle = ui::Border::FixedSingle},
 };
 
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<profileBack>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<profileOnToFortune>},
-};
-
 constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {480, 6600, 4695, 1695},
      .Caption = u"回選單"},
@@ -78,10 +73,6 @@ constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 1, .rect = {2160, 360, 6255, 855},
      .Caption = u"牡羊座今年運勢", .BackColor = ui::OleColor{0x00FF8080},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36}, .Alignment = ui::LabelAlignment::Centre},
-};
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<fortuneBack>},
 };
 // clang-format on
 
@@ -94,7 +85,7 @@ constinit const ui::ScreenDescription ariesProfile{
     .clientHeight = 9045,
     .BackColor = ui::OleColor{0x00FFFFC0},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription ariesFortune{
@@ -104,7 +95,7 @@ constinit const ui::ScreenDescription ariesFortune{
     .clientHeight = 8700,
     .Picture = ui::PictureAsset{u":/assets/aries-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

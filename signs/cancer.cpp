@@ -1,13 +1,18 @@
-// The pages of 巨蟹座: its profile, its fortune for the year, and the three buttons between them
-// and the menu.
+// The pages of 巨蟹座: its profile, its fortune for the year, and the buttons between them.
 #include "signs/sign_catalogue.h"
 #include "signs/sign_pages.h"
-
-#include <array>
 
 namespace signs {
 
 namespace {
+
+constexpr QStringView profile = u"巨蟹座";
+constexpr QStringView fortune = u"巨蟹座今年運勢";
+
+constexpr Step profileBack[] = {hide(profile)};
+// The menu goes before the profile: for a moment the fortune stands over the profile alone.
+constexpr Step profileOnToFortune[] = {show(fortune), hide(menuScreen), hide(profile)};
+constexpr Step fortuneBack[] = {hide(fortune), hide(profile), show(menuScreen)};
 
 constexpr QStringView story =
     u"巨蟹座的故事來自希臘神話。天后希拉痛恨宙斯與凡人所生的兒子海格力斯，"
@@ -32,15 +37,6 @@ constexpr QStringView fortuneText =
     u"不宜衝動購物或借錢給別人。感情方面，單身的人有機會在朋友的聚會中認識心儀的對象。"
     u"要注意的是別把心事悶在心裡，多和家人聊聊，心情自然會開朗。\r\n";
 
-constexpr ui::PictureAsset signPicture{u":/assets/cancer-profile.jpg", ui::PictureFormat::Jpeg, 100, 120};
-constexpr ui::PictureAsset fortunePicture{u":/assets/cancer-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768};
-
-// 回選單: the menu stayed shown behind the profile.
-constexpr std::array backFromProfile{hide(u"巨蟹座")};
-// The menu goes before the profile: for a moment the fortune stands over the profile alone.
-constexpr std::array toFortune{show(u"巨蟹座今年運勢"), hide(menuScreen), hide(u"巨蟹座")};
-constexpr std::array backFromFortune{hide(u"巨蟹座今年運勢"), hide(u"巨蟹座"), show(menuScreen)};
-
 // clang-format off
 constexpr ui::ControlDescription profileControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 4, .rect = {240, 6240, 3375, 1935},
@@ -51,7 +47,7 @@ constexpr ui::ControlDescription profileControls[] = {
      .Caption = traits, .BackColor = ui::OleColor{0x00800000}, .ForeColor = ui::OleColor{0x0000FFFF},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
     {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {600, 1200, 1500, 1800},
-     .Picture = signPicture},
+     .Picture = ui::PictureAsset{u":/assets/cancer-profile.jpg", ui::PictureFormat::Jpeg, 100, 120}},
     {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 1, .rect = {3480, 1200, 6615, 2655},
      .Caption = story, .BackColor = ui::OleColor{0x008080FF}, .ForeColor = ui::OleColor{0x00FFFF80},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
@@ -59,11 +55,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .Caption = u"星座故事", .BackColor = ui::OleColor{0x00FF00FF},
      .Font = ui::FontSpec{.face = u"標楷體", .points = 24},
      .Alignment = ui::LabelAlignment::Centre, .BorderStyle = ui::Border::FixedSingle},
-};
-
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromProfile>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<toFortune>},
 };
 
 constexpr ui::ControlDescription fortuneControls[] = {
@@ -77,35 +68,29 @@ constexpr ui::ControlDescription fortuneControls[] = {
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36},
      .Alignment = ui::LabelAlignment::Centre},
 };
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromFortune>},
-};
 // clang-format on
 
 } // namespace
 
 constinit const ui::ScreenDescription cancerProfile{
-    .name = u"巨蟹座",
+    .name = profile,
     .Caption = u"巨蟹座",
     .clientWidth = 10620,
     .clientHeight = 8790,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
     .BackColor = ui::OleColor{0x000080FF},
     .ForeColor = ui::OleColor{0x00000000},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription cancerFortune{
-    .name = u"巨蟹座今年運勢",
+    .name = fortune,
     .Caption = u"巨蟹座今年運勢",
     .clientWidth = 10710,
     .clientHeight = 8460,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
-    .Picture = fortunePicture,
+    .Picture = ui::PictureAsset{u":/assets/cancer-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

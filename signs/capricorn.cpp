@@ -60,11 +60,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .Font = ui::FontSpec{.face = u"新細明體", .points = 18}},
 };
 
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<profileBack>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<profileOnToFortune>},
-};
-
 constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 2, .rect = {600, 6720, 2895, 1335},
      .Caption = u"回選單"},
@@ -74,10 +69,6 @@ constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 0, .rect = {1080, 600, 6135, 2055},
      .Caption = u"魔羯座今年運勢", .BackColor = ui::OleColor{0x0080FFFF}, .ForeColor = ui::OleColor{0x00FF0000},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36}, .Alignment = ui::LabelAlignment::Centre},
-};
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<fortuneBack>},
 };
 // clang-format on
 
@@ -91,7 +82,7 @@ constinit const ui::ScreenDescription capricornProfile{
     .BackColor = ui::OleColor{0x00C0FFFF},
     .FillColor = ui::OleColor{0x0080FF80},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription capricornFortune{
@@ -101,7 +92,7 @@ constinit const ui::ScreenDescription capricornFortune{
     .clientHeight = 8775,
     .Picture = ui::PictureAsset{u":/assets/capricorn-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

@@ -59,11 +59,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .BorderStyle = ui::Border::FixedSingle},
 };
 
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<profileBack>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<profileOnToFortune>},
-};
-
 constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 2, .rect = {720, 6600, 2895, 1335},
      .Caption = u"回選單"},
@@ -73,10 +68,6 @@ constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 0, .rect = {2640, 480, 5895, 975},
      .Caption = u"雙子座今年運勢", .BackColor = ui::OleColor{0x0000FFFF}, .ForeColor = ui::OleColor{0x00FF0000},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36}, .Alignment = ui::LabelAlignment::Centre},
-};
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<fortuneBack>},
 };
 // clang-format on
 
@@ -92,7 +83,7 @@ constinit const ui::ScreenDescription geminiProfile{
     .ForeColor = ui::OleColor{0x00000000},
     .FillColor = ui::OleColor{0x00FFFFFF},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription geminiFortune{
@@ -102,7 +93,7 @@ constinit const ui::ScreenDescription geminiFortune{
     .clientHeight = 8775,
     .Picture = ui::PictureAsset{u":/assets/gemini-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

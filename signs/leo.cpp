@@ -1,13 +1,18 @@
-// The pages of 獅子座: its profile, its fortune for the year, and the three buttons between them
-// and the menu. The profile is the one that shows the sign's picture twice.
+// The pages of 獅子座: its profile, its fortune for the year, and the buttons between them.
+// The profile is the one that shows the sign's picture twice.
 #include "signs/sign_catalogue.h"
 #include "signs/sign_pages.h"
-
-#include <array>
 
 namespace signs {
 
 namespace {
+
+constexpr QStringView profile = u"獅子座";
+constexpr QStringView fortune = u"獅子座今年運勢";
+
+constexpr Step profileBack[] = {hide(profile)};
+constexpr Step profileOnToFortune[] = {show(fortune), hide(profile), hide(menuScreen)};
+constexpr Step fortuneBack[] = {hide(fortune), hide(profile), show(menuScreen)};
 
 constexpr QStringView story =
     u"在希臘神話裡，尼米亞森林住著一頭兇猛的獅子，牠的毛皮刀槍不入，附近的村民都活在恐懼之中。"
@@ -35,12 +40,6 @@ constexpr QStringView fortuneText =
 
 // One picture for both places on the profile: the screen's own at the top-left, and Image1.
 constexpr ui::PictureAsset signPicture{u":/assets/leo-profile.jpg", ui::PictureFormat::Jpeg, 100, 125};
-constexpr ui::PictureAsset fortunePicture{u":/assets/leo-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768};
-
-// 回選單: the menu stayed shown behind the profile.
-constexpr std::array backFromProfile{hide(u"獅子座")};
-constexpr std::array toFortune{show(u"獅子座今年運勢"), hide(u"獅子座"), hide(menuScreen)};
-constexpr std::array backFromFortune{hide(u"獅子座今年運勢"), hide(u"獅子座"), show(menuScreen)};
 
 // clang-format off
 constexpr ui::ControlDescription profileControls[] = {
@@ -62,11 +61,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .Alignment = ui::LabelAlignment::Centre, .BorderStyle = ui::Border::FixedSingle},
 };
 
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromProfile>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<toFortune>},
-};
-
 // The back button is stored in small letters; names match without regard to case.
 constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"command1", .TabIndex = 0, .rect = {480, 6960, 3855, 1575},
@@ -79,36 +73,30 @@ constexpr ui::ControlDescription fortuneControls[] = {
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36},
      .Alignment = ui::LabelAlignment::Centre},
 };
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromFortune>},
-};
 // clang-format on
 
 } // namespace
 
 constinit const ui::ScreenDescription leoProfile{
-    .name = u"獅子座",
+    .name = profile,
     .Caption = u"獅子座",
     .clientWidth = 10500,
     .clientHeight = 8805,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
     .BackColor = ui::OleColor{0x00FFFF00},
     .Picture = signPicture,
     .FillColor = ui::OleColor{0x00400040},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription leoFortune{
-    .name = u"獅子座今年運勢",
+    .name = fortune,
     .Caption = u"獅子座今年運勢",
     .clientWidth = 10485,
     .clientHeight = 8940,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
-    .Picture = fortunePicture,
+    .Picture = ui::PictureAsset{u":/assets/leo-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

@@ -1,13 +1,18 @@
-// The pages of 天秤座: its profile, its fortune for the year, and the three buttons between them
-// and the menu.
+// The pages of 天秤座: its profile, its fortune for the year, and the buttons between them.
 #include "signs/sign_catalogue.h"
 #include "signs/sign_pages.h"
-
-#include <array>
 
 namespace signs {
 
 namespace {
+
+constexpr QStringView profile = u"天秤座";
+constexpr QStringView fortune = u"天秤座今年運勢";
+
+constexpr Step profileBack[] = {hide(profile)};
+constexpr Step profileOnToFortune[] = {show(fortune), hide(menuScreen), hide(profile)};
+// Two steps only: the profile stays as it was, shown if the user has opened it again meanwhile.
+constexpr Step fortuneBack[] = {show(menuScreen), hide(fortune)};
 
 constexpr QStringView story = u"傳說在遠古的黃金時代，天神和人類一起住在大地上，正義女神阿斯特萊亞手持天秤，"
                               u"公平地裁決人們的爭執。後來人類變得貪心又好戰，眾神一個個失望地回到了天上，"
@@ -32,15 +37,6 @@ constexpr QStringView fortuneText =
     u"記得聽聽自己內心真正的聲音。下半年適合進修學習，會有意想不到的收穫。健康方面要多喝水、"
     u"多運動，保持好氣色。\r\n";
 
-constexpr ui::PictureAsset signPicture{u":/assets/libra-profile.jpg", ui::PictureFormat::Jpeg, 100, 120};
-constexpr ui::PictureAsset fortunePicture{u":/assets/libra-fortune.jpg", ui::PictureFormat::Jpeg, 800, 600};
-
-// 回選單: the menu stayed shown behind the profile.
-constexpr std::array backFromProfile{hide(u"天秤座")};
-constexpr std::array toFortune{show(u"天秤座今年運勢"), hide(menuScreen), hide(u"天秤座")};
-// Two steps only: the profile stays as it was, shown if the user has opened it again meanwhile.
-constexpr std::array backFromFortune{show(menuScreen), hide(u"天秤座今年運勢")};
-
 // clang-format off
 constexpr ui::ControlDescription profileControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 4, .rect = {480, 7200, 2175, 735},
@@ -51,7 +47,7 @@ constexpr ui::ControlDescription profileControls[] = {
      .Caption = traits, .BackColor = ui::OleColor{0x0080C0FF}, .ForeColor = ui::OleColor{0x00404000},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 12}},
     {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {960, 3840, 1500, 1800},
-     .Picture = signPicture},
+     .Picture = ui::PictureAsset{u":/assets/libra-profile.jpg", ui::PictureFormat::Jpeg, 100, 120}},
     {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 1, .rect = {2640, 960, 5775, 2535},
      .Caption = story, .BackColor = ui::OleColor{0x00FFFF00}, .ForeColor = ui::OleColor{0x00FF00FF},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
@@ -59,11 +55,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .Caption = u"星座故事", .BackColor = ui::OleColor{0x00FF80FF}, .ForeColor = ui::OleColor{0x00FFFF00},
      .Font = ui::FontSpec{.face = u"標楷體", .points = 24},
      .Alignment = ui::LabelAlignment::Centre, .BorderStyle = ui::Border::FixedSingle},
-};
-
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromProfile>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<toFortune>},
 };
 
 constexpr ui::ControlDescription fortuneControls[] = {
@@ -77,34 +68,28 @@ constexpr ui::ControlDescription fortuneControls[] = {
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36},
      .Alignment = ui::LabelAlignment::Centre},
 };
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromFortune>},
-};
 // clang-format on
 
 } // namespace
 
 constinit const ui::ScreenDescription libraProfile{
-    .name = u"天秤座",
+    .name = profile,
     .Caption = u"天秤座",
     .clientWidth = 10620,
     .clientHeight = 8115,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
     .BackColor = ui::OleColor{0x00FF8080},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription libraFortune{
-    .name = u"天秤座今年運勢",
+    .name = fortune,
     .Caption = u"天秤座今年運勢",
     .clientWidth = 10860,
     .clientHeight = 8475,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
-    .Picture = fortunePicture,
+    .Picture = ui::PictureAsset{u":/assets/libra-fortune.jpg", ui::PictureFormat::Jpeg, 800, 600},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

@@ -60,11 +60,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .Font = ui::FontSpec{.face = u"標楷體", .points = 24}, .Alignment = ui::LabelAlignment::Centre},
 };
 
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<profileBack>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<profileOnToFortune>},
-};
-
 constexpr ui::ControlDescription fortuneControls[] = {
     // Stored in small letters; names match without regard to case, so Command1's handler is its.
     {.kind = ui::ControlKind::CommandButton, .name = u"command1", .TabIndex = 0, .rect = {840, 6600, 2775, 1215},
@@ -75,10 +70,6 @@ constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 1, .rect = {2760, 360, 5655, 1215},
      .Caption = u"雙魚座今年運勢", .BackColor = ui::OleColor{0x0000FFFF}, .ForeColor = ui::OleColor{0x00FFFF00},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36}, .Alignment = ui::LabelAlignment::Centre},
-};
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<fortuneBack>},
 };
 // clang-format on
 
@@ -92,7 +83,7 @@ constinit const ui::ScreenDescription piscesProfile{
     .BackColor = ui::OleColor{0x00008000},
     .FillColor = ui::OleColor{0x00008000},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription piscesFortune{
@@ -102,7 +93,7 @@ constinit const ui::ScreenDescription piscesFortune{
     .clientHeight = 8850,
     .Picture = ui::PictureAsset{u":/assets/pisces-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

@@ -1,13 +1,18 @@
-// The pages of 射手座: its profile, its fortune for the year, and the three buttons between them
-// and the menu. Here Label2 holds the traits and Label3 the myth.
+// The pages of 射手座: its profile, its fortune for the year, and the buttons between them.
+// Here Label2 holds the traits and Label3 the myth.
 #include "signs/sign_catalogue.h"
 #include "signs/sign_pages.h"
-
-#include <array>
 
 namespace signs {
 
 namespace {
+
+constexpr QStringView profile = u"射手座";
+constexpr QStringView fortune = u"射手座今年運勢";
+
+constexpr Step profileBack[] = {hide(profile)};
+constexpr Step profileOnToFortune[] = {show(fortune), hide(profile), hide(menuScreen)};
+constexpr Step fortuneBack[] = {hide(fortune), hide(profile), show(menuScreen)};
 
 constexpr QStringView story =
     u"射手座是半人馬族的凱龍。他不像其他半人馬那樣野蠻，而是精通醫術、音樂和箭術的智者，"
@@ -34,16 +39,6 @@ constexpr QStringView fortuneText =
     u"別只顧著自己往外跑。健康上精力充沛，但運動前記得暖身，小心別扭傷。整體來說，"
     u"只要保持樂觀的心，今年一定會是收穫滿滿、充滿歡笑的一年。\r\n";
 
-constexpr ui::PictureAsset signPicture{u":/assets/sagittarius-profile.jpg", ui::PictureFormat::Jpeg, 100,
-                                       120};
-constexpr ui::PictureAsset fortunePicture{u":/assets/sagittarius-fortune.jpg", ui::PictureFormat::Jpeg, 1024,
-                                          768};
-
-// 回選單: the menu stayed shown behind the profile.
-constexpr std::array backFromProfile{hide(u"射手座")};
-constexpr std::array toFortune{show(u"射手座今年運勢"), hide(u"射手座"), hide(menuScreen)};
-constexpr std::array backFromFortune{hide(u"射手座今年運勢"), hide(u"射手座"), show(menuScreen)};
-
 // clang-format off
 constexpr ui::ControlDescription profileControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 4, .rect = {840, 6480, 2775, 1575},
@@ -57,16 +52,11 @@ constexpr ui::ControlDescription profileControls[] = {
      .Caption = traits, .BackColor = ui::OleColor{0x0000FFFF}, .ForeColor = ui::OleColor{0x00FF0000},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
     {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {4200, 6360, 1500, 1800},
-     .Picture = signPicture},
+     .Picture = ui::PictureAsset{u":/assets/sagittarius-profile.jpg", ui::PictureFormat::Jpeg, 100, 120}},
     {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 0, .rect = {480, 120, 2415, 615},
      .Caption = u"星座故事", .BackColor = ui::OleColor{0x0080C0FF}, .ForeColor = ui::OleColor{0x008080FF},
      .Font = ui::FontSpec{.face = u"標楷體", .points = 24},
      .Alignment = ui::LabelAlignment::Centre},
-};
-
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromProfile>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<toFortune>},
 };
 
 constexpr ui::ControlDescription fortuneControls[] = {
@@ -80,34 +70,28 @@ constexpr ui::ControlDescription fortuneControls[] = {
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36},
      .Alignment = ui::LabelAlignment::Centre},
 };
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromFortune>},
-};
 // clang-format on
 
 } // namespace
 
 constinit const ui::ScreenDescription sagittariusProfile{
-    .name = u"射手座",
+    .name = profile,
     .Caption = u"射手座",
     .clientWidth = 10590,
     .clientHeight = 8835,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
     .BackColor = ui::OleColor{0x0080FF80},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription sagittariusFortune{
-    .name = u"射手座今年運勢",
+    .name = fortune,
     .Caption = u"射手座今年運勢",
     .clientWidth = 10635,
     .clientHeight = 8790,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
-    .Picture = fortunePicture,
+    .Picture = ui::PictureAsset{u":/assets/sagittarius-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

@@ -1,13 +1,18 @@
-// The pages of 天蠍座: its profile, its fortune for the year, and the three buttons between them
-// and the menu.
+// The pages of 天蠍座: its profile, its fortune for the year, and the buttons between them.
 #include "signs/sign_catalogue.h"
 #include "signs/sign_pages.h"
-
-#include <array>
 
 namespace signs {
 
 namespace {
+
+constexpr QStringView profile = u"天蠍座";
+constexpr QStringView fortune = u"天蠍座今年運勢";
+
+constexpr Step profileBack[] = {hide(profile)};
+constexpr Step profileOnToFortune[] = {show(fortune), hide(menuScreen), hide(profile)};
+// The menu first, so that a screen of the program stays in view throughout.
+constexpr Step fortuneBack[] = {show(menuScreen), hide(fortune), hide(profile)};
 
 constexpr QStringView story =
     u"希臘神話中的獵人奧利安箭術無人能比，卻也因此變得非常驕傲，"
@@ -33,16 +38,6 @@ constexpr QStringView fortuneText =
     u"偏財運在秋天特別旺。感情上要學著放下疑心，多給另一半一點信任和空間，感情才能長長久久。"
     u"單身的人不妨多參加社團活動，緣分其實就在不遠處。健康上要注意作息，少熬夜，多喝水。\r\n";
 
-constexpr ui::PictureAsset signPicture{u":/assets/scorpio-profile.jpg", ui::PictureFormat::Jpeg, 100, 120};
-constexpr ui::PictureAsset fortunePicture{u":/assets/scorpio-fortune.jpg", ui::PictureFormat::Jpeg, 1024,
-                                          768};
-
-// 回選單: the menu stayed shown behind the profile.
-constexpr std::array backFromProfile{hide(u"天蠍座")};
-constexpr std::array toFortune{show(u"天蠍座今年運勢"), hide(menuScreen), hide(u"天蠍座")};
-// The menu first, so that a screen of the program stays in view throughout.
-constexpr std::array backFromFortune{show(menuScreen), hide(u"天蠍座今年運勢"), hide(u"天蠍座")};
-
 // clang-format off
 constexpr ui::ControlDescription profileControls[] = {
     {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 4, .rect = {1320, 6960, 1935, 1215},
@@ -53,7 +48,7 @@ constexpr ui::ControlDescription profileControls[] = {
      .Caption = traits, .BackColor = ui::OleColor{0x0000FFFF}, .ForeColor = ui::OleColor{0x000000FF},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
     {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {1200, 3000, 1500, 1800},
-     .Picture = signPicture},
+     .Picture = ui::PictureAsset{u":/assets/scorpio-profile.jpg", ui::PictureFormat::Jpeg, 100, 120}},
     {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 1, .rect = {1200, 1320, 8775, 1575},
      .Caption = story, .BackColor = ui::OleColor{0x00C000C0}, .ForeColor = ui::OleColor{0x00FFFFFF},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 12}},
@@ -61,11 +56,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .Caption = u"星座故事", .BackColor = ui::OleColor{0x00FF8080},
      .Font = ui::FontSpec{.face = u"標楷體", .points = 24},
      .Alignment = ui::LabelAlignment::Centre, .BorderStyle = ui::Border::FixedSingle},
-};
-
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromProfile>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<toFortune>},
 };
 
 constexpr ui::ControlDescription fortuneControls[] = {
@@ -79,34 +69,28 @@ constexpr ui::ControlDescription fortuneControls[] = {
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36},
      .Alignment = ui::LabelAlignment::Centre},
 };
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromFortune>},
-};
 // clang-format on
 
 } // namespace
 
 constinit const ui::ScreenDescription scorpioProfile{
-    .name = u"天蠍座",
+    .name = profile,
     .Caption = u"天蠍座",
     .clientWidth = 10845,
     .clientHeight = 8715,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
     .BackColor = ui::OleColor{0x0080C0FF},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription scorpioFortune{
-    .name = u"天蠍座今年運勢",
+    .name = fortune,
     .Caption = u"天蠍座今年運勢",
     .clientWidth = 10500,
     .clientHeight = 8385,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
-    .Picture = fortunePicture,
+    .Picture = ui::PictureAsset{u":/assets/scorpio-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

@@ -33,4 +33,17 @@ template <const auto &steps> void runSteps(ui::ScreenOperations &screens, const 
 
 constexpr QStringView menuScreen = u"Form12";
 
+// A profile screen's bindings: the back button Command1 and the fortune button Command2.
+template <const auto &back, const auto &onToFortune>
+inline constexpr ui::EventBinding profileBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<back>},
+    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<onToFortune>},
+};
+
+// A fortune screen's one binding: the back button Command1.
+template <const auto &back>
+inline constexpr ui::EventBinding fortuneBindings[] = {
+    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<back>},
+};
+
 } // namespace signs

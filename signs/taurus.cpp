@@ -58,11 +58,6 @@ constexpr ui::ControlDescription profileControls[] = {
      .Font = ui::FontSpec{.face = u"標楷體", .points = 24}, .Alignment = ui::LabelAlignment::Centre},
 };
 
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<profileBack>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<profileOnToFortune>},
-};
-
 constexpr ui::ControlDescription fortuneControls[] = {
     // The one back button of a fortune screen with a font of its own.
     {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {720, 5760, 3255, 1455},
@@ -73,10 +68,6 @@ constexpr ui::ControlDescription fortuneControls[] = {
     {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 1, .rect = {1440, 240, 8415, 1335},
      .Caption = u"金牛座今年運勢", .BackColor = ui::OleColor{0x00FFC0FF}, .ForeColor = ui::OleColor{0x0000FF00},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36}, .Alignment = ui::LabelAlignment::Centre},
-};
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<fortuneBack>},
 };
 // clang-format on
 
@@ -91,7 +82,7 @@ constinit const ui::ScreenDescription taurusProfile{
     .ForeColor = ui::OleColor{0x00000000},
     .FillColor = ui::OleColor{0x00C0E0FF},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription taurusFortune{
@@ -101,7 +92,7 @@ constinit const ui::ScreenDescription taurusFortune{
     .clientHeight = 8640,
     .Picture = ui::PictureAsset{u":/assets/taurus-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs

@@ -1,13 +1,17 @@
-// The pages of 處女座: its profile, its fortune for the year, and the three buttons between them
-// and the menu.
+// The pages of 處女座: its profile, its fortune for the year, and the buttons between them.
 #include "signs/sign_catalogue.h"
 #include "signs/sign_pages.h"
-
-#include <array>
 
 namespace signs {
 
 namespace {
+
+constexpr QStringView profile = u"處女座";
+constexpr QStringView fortune = u"處女座今年運勢";
+
+constexpr Step profileBack[] = {hide(profile)};
+constexpr Step profileOnToFortune[] = {show(fortune), hide(profile), hide(menuScreen)};
+constexpr Step fortuneBack[] = {hide(fortune), hide(profile), show(menuScreen)};
 
 constexpr QStringView story =
     u"處女座代表的是穀物女神狄蜜特的女兒波瑟芬妮。有一天她在草原上採花，"
@@ -33,14 +37,6 @@ constexpr QStringView fortuneText =
     u"單身的人不妨降低一點標準，對的人可能就在你身邊；有伴的人少一點挑剔，多一點讚美，"
     u"感情會更甜。健康上要放鬆心情，別讓壓力影響睡眠。\r\n";
 
-constexpr ui::PictureAsset signPicture{u":/assets/virgo-profile.jpg", ui::PictureFormat::Jpeg, 100, 120};
-constexpr ui::PictureAsset fortunePicture{u":/assets/virgo-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768};
-
-// 回選單: the menu stayed shown behind the profile.
-constexpr std::array backFromProfile{hide(u"處女座")};
-constexpr std::array toFortune{show(u"處女座今年運勢"), hide(u"處女座"), hide(menuScreen)};
-constexpr std::array backFromFortune{hide(u"處女座今年運勢"), hide(u"處女座"), show(menuScreen)};
-
 // The heading is stored third, after the buttons; the story label is first in the tab order.
 // The back button's colours show nowhere: a standard button is drawn in the system's colours.
 // clang-format off
@@ -57,15 +53,10 @@ constexpr ui::ControlDescription profileControls[] = {
      .Caption = traits, .BackColor = ui::OleColor{0x000040C0}, .ForeColor = ui::OleColor{0x00FFC0FF},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 14.25}},
     {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {1200, 4560, 1500, 1800},
-     .Picture = signPicture},
+     .Picture = ui::PictureAsset{u":/assets/virgo-profile.jpg", ui::PictureFormat::Jpeg, 100, 120}},
     {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 0, .rect = {840, 1080, 8415, 2415},
      .Caption = story, .BackColor = ui::OleColor{0x00FFFF80}, .ForeColor = ui::OleColor{0x000000FF},
      .Font = ui::FontSpec{.face = u"新細明體", .points = 18}},
-};
-
-constexpr ui::EventBinding profileBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromProfile>},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = runSteps<toFortune>},
 };
 
 constexpr ui::ControlDescription fortuneControls[] = {
@@ -79,36 +70,30 @@ constexpr ui::ControlDescription fortuneControls[] = {
      .Font = ui::FontSpec{.face = u"新細明體", .points = 36},
      .Alignment = ui::LabelAlignment::Centre},
 };
-
-constexpr ui::EventBinding fortuneBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = runSteps<backFromFortune>},
-};
 // clang-format on
 
 } // namespace
 
 constinit const ui::ScreenDescription virgoProfile{
-    .name = u"處女座",
+    .name = profile,
     .Caption = u"處女座",
     .clientWidth = 10560,
     .clientHeight = 8805,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
     .BackColor = ui::OleColor{0x00C0FFFF},
     .ForeColor = ui::OleColor{0x00000000},
     .FillColor = ui::OleColor{0x00FFFFFF},
     .controls = profileControls,
-    .bindings = profileBindings,
+    .bindings = profileBindings<profileBack, profileOnToFortune>,
 };
 
 constinit const ui::ScreenDescription virgoFortune{
-    .name = u"處女座今年運勢",
+    .name = fortune,
     .Caption = u"處女座今年運勢",
     .clientWidth = 10635,
     .clientHeight = 8730,
-    .StartUpPosition = ui::StartPosition::WindowsDefault,
-    .Picture = fortunePicture,
+    .Picture = ui::PictureAsset{u":/assets/virgo-fortune.jpg", ui::PictureFormat::Jpeg, 1024, 768},
     .controls = fortuneControls,
-    .bindings = fortuneBindings,
+    .bindings = fortuneBindings<fortuneBack>,
 };
 
 } // namespace signs
