@@ -441,24 +441,105 @@ QImage menu()
     return image;
 }
 
+// Dark plates with soft edges, to keep white lettering readable over the sky: drawn sharp at a
+// small scale, then scaled up smoothly, which blurs their edges.
+void shadePlates(QPainter &painter, std::span<const QRectF> plates, QSize area, QColor colour)
+{
+    const int shrink = 12;
+    QImage mask((area.width() + shrink - 1) / shrink, (area.height() + shrink - 1) / shrink,
+                QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter maskPainter(&mask);
+    maskPainter.setRenderHint(QPainter::Antialiasing);
+    maskPainter.scale(1.0 / shrink, 1.0 / shrink);
+    maskPainter.setPen(Qt::NoPen);
+    maskPainter.setBrush(colour);
+    for (const QRectF &plate : plates)
+        maskPainter.drawRoundedRect(plate, 22, 22);
+    maskPainter.end();
+    const QSize full = mask.size() * shrink;
+    painter.drawImage(QPoint(), mask.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 QImage credits()
 {
     const QSize size(1024, 768);
+    const QRectF seen(0, 0, 527,
+                      431); // what the credits window shows at its stored size, under the lettering
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 1024, 768);
-    sky.setColorAt(0, QColor(0x060a22));
-    sky.setColorAt(0.55, QColor(0x13123a));
+    sky.setColorAt(0, QColor(0x0a0e2e));
+    sky.setColorAt(0.55, QColor(0x17143f));
     sky.setColorAt(1, QColor(0x2a1850));
     painter.fillRect(image.rect(), sky);
     QRandomGenerator random(1024);
-    // The white lettering stands over the top-left part: only dim, sparse stars there.
-    scatterStars(painter, QRectF(0, 0, 540, 440), random, 140, 0.45);
-    scatterStars(painter, QRectF(image.rect()), random, 700, 0.9);
-    softDisc(painter, QPointF(140, 60), 380, QColor(90, 110, 220), 22);
-    softDisc(painter, QPointF(770, 590), 420, QColor(150, 110, 230), 40);
-    paintWheel(painter, QPointF(770, 590), 280, 206, QColor(0xd8, 0xc0, 0x88, 120), 46, 130);
+    softDisc(painter, QPointF(300, 220), 420, QColor(90, 110, 220), 26);
+    softDisc(painter, QPointF(880, 640), 360, QColor(150, 110, 230), 34);
+    // Only dim stars where the lettering stands; brighter ones beyond, right and below.
+    scatterStars(painter, seen, random, 140, 0.5);
+    scatterStars(painter, QRectF(340, 56, 187, 276), random, 36, 0.9);
+    scatterStars(painter, QRectF(0, 382, 527, 49), random, 16, 0.9);
+    scatterStars(painter, QRectF(seen.right(), 0, size.width() - seen.right(), size.height()), random, 290,
+                 0.9);
+    scatterStars(painter, QRectF(0, seen.bottom(), seen.right(), size.height() - seen.bottom()), random, 136,
+                 0.9);
+
+    // Outside the window's own part, the twelve signs run round it on a quarter of the zodiac.
+    const QPointF hub(0, -20);
+    const QColor gold(0xd8, 0xc0, 0x88);
+    const double inner = 700, outer = 770;
+    const double pi = std::numbers::pi;
+    painter.setBrush(Qt::NoBrush);
+    for (const double r : {inner, outer}) {
+        painter.setPen(QPen(withAlpha(gold, 150), 1.6));
+        painter.drawEllipse(hub, r, r);
+    }
+    painter.setPen(QPen(withAlpha(gold, 70), 0.8));
+    painter.drawEllipse(hub, inner + 6, inner + 6);
+    painter.drawEllipse(hub, outer - 6, outer - 6);
+    for (int tick = 0; tick <= 60; ++tick) {
+        const double angle = tick * pi / 120;
+        const QPointF direction(std::cos(angle), std::sin(angle));
+        const bool major = tick % 5 == 0;
+        painter.setPen(QPen(withAlpha(gold, major ? 150 : 80), major ? 1.2 : 0.8));
+        if (major)
+            painter.drawLine(hub + direction * inner, hub + direction * outer);
+        else
+            painter.drawLine(hub + direction * (outer - 6), hub + direction * outer);
+    }
+    for (int sign = 0; sign < 12; ++sign) {
+        const double angle = (sign + 0.5) * pi / 24;
+        const QPointF at = hub + QPointF(std::cos(angle), std::sin(angle)) * ((inner + outer) / 2);
+        const QPainterPath glyph = glyphPath(char16_t(0x2648 + sign), at, 34);
+        glow(painter, glyph, gold, 8);
+        painter.fillPath(glyph, withAlpha(gold.lighter(115), 200));
+    }
+
+    // Dark plates under the title, the six names and the teachers' line, where their labels put them.
+    const QRectF plates[] = {{60, 4, 416, 48}, {34, 54, 298, 280}, {4, 334, 510, 44}};
+    shadePlates(painter, plates, seen.size().toSize(), QColor(4, 5, 24, 170));
+
+    // Beside the names, under the button: a small wheel of the signs.
+    const QPointF wheel(432, 258);
+    softDisc(painter, wheel, 92, QColor(255, 200, 120), 40);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(16, 12, 50, 170));
+    painter.drawEllipse(wheel, 62, 62);
+    paintWheel(painter, wheel, 62, 42, gold, 13, 255);
+    softDisc(painter, wheel, 36, QColor(255, 200, 110), 120);
+    drawStar(painter, wheel, 5, QColor(255, 244, 214), 0);
+
+    // Under the teachers' line, a fine rule that fades at both ends, with a star at its middle.
+    QLinearGradient rule(150, 0, 376, 0);
+    rule.setColorAt(0, withAlpha(gold, 0));
+    rule.setColorAt(0.5, withAlpha(gold, 200));
+    rule.setColorAt(1, withAlpha(gold, 0));
+    painter.setPen(QPen(QBrush(rule), 1));
+    painter.drawLine(QPointF(150, 398.5), QPointF(376, 398.5));
+    softDisc(painter, QPointF(263, 398.5), 10, QColor(255, 230, 180), 160);
+    drawStar(painter, QPointF(263, 398.5), 2, QColor(255, 248, 225), 0);
     return image;
 }
 
@@ -505,27 +586,30 @@ QImage profile(const Sign &sign, quint32 seed)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const Colours &colours = sign.colours;
-    paintSky(painter, size, colours, seed, 0.006, 1.0);
+    paintSky(painter, size, colours, seed, 0.003, 0.8);
     const QColor accent(colours.accent);
-    paintChart(painter, sign.chart, QRectF(8, 8, 84, size.height() - 16), withAlpha(accent, 70),
-               withAlpha(QColor(255, 255, 255), 150), 0.8, 0.5);
+    const double extra = size.height() - 120;
 
-    const QPointF centre(50, size.height() / 2.0 - 12);
-    QRadialGradient disc(centre, 33);
-    disc.setColorAt(0, withAlpha(QColor(colours.top), 150));
-    disc.setColorAt(1, withAlpha(mix(QColor(colours.top), QColor(colours.bottom), 0.5), 220));
+    // Three bands, each clear of the others: the chart, the glyph in its disc, the name.
+    const QRectF band(7, 5, 86, 40 + extra / 2);
+    softDisc(painter, band.center(), 46, accent, 30);
+    paintChart(painter, sign.chart, band, withAlpha(accent, 200), QColor(255, 252, 240), 1.0, 0.7);
+
+    const double radius = 20;
+    const QPointF centre(50, band.bottom() + 7 + radius);
+    softDisc(painter, centre, radius * 1.6, accent, 50);
+    QRadialGradient disc(centre, radius);
+    disc.setColorAt(0, withAlpha(QColor(colours.top), 170));
+    disc.setColorAt(1, withAlpha(mix(QColor(colours.top), QColor(colours.bottom), 0.5), 230));
     painter.setBrush(disc);
-    painter.setPen(QPen(withAlpha(accent, 230), 1.5));
-    painter.drawEllipse(centre, 33, 33);
-    painter.setPen(QPen(withAlpha(accent, 110), 0.8));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, 29.5, 29.5);
-    const QPainterPath glyph = glyphPath(sign.glyph, centre, 36);
-    glow(painter, glyph, accent, 8);
+    painter.setPen(QPen(withAlpha(accent, 230), 1.3));
+    painter.drawEllipse(centre, radius, radius);
+    const QPainterPath glyph = glyphPath(sign.glyph, centre, 24);
+    glow(painter, glyph, accent, 6);
     painter.fillPath(glyph, accent.lighter(120));
 
     const QPainterPath name =
-        centredText(QString::fromUtf16(sign.name), pixelFont(kaiFamily, 20), QPointF(50, size.height() - 16));
+        centredText(QString::fromUtf16(sign.name), pixelFont(kaiFamily, 20), QPointF(50, size.height() - 13));
     painter.fillPath(name.translated(1, 1), QColor(0, 0, 0, 160));
     painter.fillPath(name, QColor(255, 250, 235));
     return image;
