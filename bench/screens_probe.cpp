@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
 {
     bench::PaintWatch watch(argc, argv);
     application = &watch;
-    ui::Runtime runtime(watch);
+    ui::Runtime runtime(watch, shell::programIdentity);
     shell::ScreenRegistry screens(shell::programScreens());
     registry = &screens;
     screens.setObserver([](const shell::ScreenRegistry::Step &step) {

@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
             _exit(0);
         });
-    ui::Runtime runtime(application);
+    ui::Runtime runtime(application, shell::programIdentity);
     shell::ScreenRegistry registry(shell::programScreens());
     registry.start(shell::startUpScreen);
     std::fprintf(stderr, "bench_startup: the greeting box was never painted\n");

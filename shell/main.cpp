@@ -7,7 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    ui::Runtime runtime(application);
+    ui::Runtime runtime(application, shell::programIdentity);
     shell::ScreenRegistry registry(shell::programScreens());
     registry.start(shell::startUpScreen);
     if (registry.hasEnded())

@@ -1,7 +1,8 @@
-// The program's description: its 27 screens and the start-up screen.
+// The program's description: its name and icon, its 27 screens and the start-up screen.
 #pragma once
 
 #include "ui/description.h"
+#include "ui/runtime.h"
 
 #include <span>
 
@@ -10,5 +11,7 @@ namespace shell {
 std::span<const ui::ScreenDescription *const> programScreens();
 
 constexpr QStringView startUpScreen = u"Form1";
+
+constexpr ui::ProgramIdentity programIdentity{.name = u"霓光手札", .iconResource = u":/assets/icon.ico"};
 
 } // namespace shell

@@ -4,17 +4,28 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <memory>
+
 namespace shell {
 
 namespace {
 
 // A screen goes by the event loop: it may be the sender of the event that ends it.
-void deleteLater(ui::Screen *screen)
+void hideAndDeleteLater(ui::Screen *screen)
 {
     if (screen) {
         screen->hide();
         screen->deleteLater();
     }
+}
+
+// The one lookup of a slot by its screen's name, without regard to case.
+template <typename Slots> auto *findSlot(Slots &all, QStringView name)
+{
+    const auto found = std::ranges::find_if(
+        all, [name](const auto &slot) { return ui::sameName(slot.description->name, name); });
+    return found == std::ranges::end(all) ? nullptr : std::to_address(found);
 }
 
 } // namespace
@@ -25,7 +36,7 @@ ScreenRegistry::ScreenRegistry(std::span<const ui::ScreenDescription *const> des
 {
     slots_.reserve(descriptions.size());
     for (const ui::ScreenDescription *description : descriptions)
-        slots_.push_back({description, {nullptr, deleteLater}});
+        slots_.push_back({description, {nullptr, hideAndDeleteLater}});
 }
 
 ScreenRegistry::~ScreenRegistry()
@@ -43,29 +54,24 @@ void ScreenRegistry::start(QStringView startUpScreen)
 
 ui::Screen *ScreenRegistry::screen(QStringView name) const
 {
-    for (const Slot &slot : slots_) {
-        if (ui::sameName(slot.description->name, name))
-            return slot.screen.get();
-    }
-    return nullptr;
+    const Slot *found = slot(name);
+    return found ? found->screen.get() : nullptr;
 }
 
 const ui::ScreenDescription *ScreenRegistry::description(QStringView name) const
 {
-    for (const Slot &slot : slots_) {
-        if (ui::sameName(slot.description->name, name))
-            return slot.description;
-    }
-    return nullptr;
+    const Slot *found = slot(name);
+    return found ? found->description : nullptr;
 }
 
 ScreenRegistry::Slot *ScreenRegistry::slot(QStringView name)
 {
-    for (Slot &slot : slots_) {
-        if (ui::sameName(slot.description->name, name))
-            return &slot;
-    }
-    return nullptr;
+    return findSlot(slots_, name);
+}
+
+const ScreenRegistry::Slot *ScreenRegistry::slot(QStringView name) const
+{
+    return findSlot(slots_, name);
 }
 
 ui::Screen *ScreenRegistry::ensure(QStringView name)
@@ -169,7 +175,7 @@ void ScreenRegistry::fail(const QString &message)
     finish(EXIT_FAILURE);
 }
 
-void ScreenRegistry::dispatch(ui::Screen &, ui::Handler handler, const ui::EventArgs &args)
+void ScreenRegistry::dispatch(ui::Handler handler, const ui::EventArgs &args)
 {
     if (ended_)
         return;

@@ -59,10 +59,11 @@ private:
         std::unique_ptr<ui::Screen, void (*)(ui::Screen *)> screen;
     };
 
-    void dispatch(ui::Screen &screen, ui::Handler handler, const ui::EventArgs &args) override;
+    void dispatch(ui::Handler handler, const ui::EventArgs &args) override;
     void closedByUser(ui::Screen &screen) override;
 
     Slot *slot(QStringView name);
+    const Slot *slot(QStringView name) const;
     ui::Screen *ensure(QStringView name);
     void fail(const QString &message);
     void finish(int status);

@@ -58,7 +58,7 @@ constexpr Fault faults[] = {
 int runChild(int argc, char *argv[], const QByteArray &fault, bool fromHandler)
 {
     QApplication application(argc, argv);
-    ui::Runtime runtime(application);
+    ui::Runtime runtime(application, shell::programIdentity);
 
     const auto *found =
         std::find_if(std::begin(faults), std::end(faults), [&](const Fault &f) { return fault == f.name; });
@@ -145,7 +145,8 @@ private slots:
 
 void FaultsTest::initTestCase()
 {
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
+                               shell::programIdentity);
 }
 
 void FaultsTest::damagedPictureIsFatal_data()

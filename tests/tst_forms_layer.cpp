@@ -1,4 +1,5 @@
 // The forms layer: live screens built from small fixture descriptions.
+#include "shell/program.h"
 #include "shell/screen_registry.h"
 #include "tests/control_kind.h"
 #include "ui/controls.h"
@@ -150,7 +151,8 @@ private:
 
 void FormsLayerTest::initTestCase()
 {
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
+                               shell::programIdentity);
 }
 
 void FormsLayerTest::init()

@@ -1,4 +1,5 @@
 // The icon file, byte by byte, and what Qt, the program and the icon theme make of it.
+#include "shell/program.h"
 #include "tests/little_endian.h"
 #include "ui/runtime.h"
 
@@ -236,7 +237,7 @@ void IconTest::qtReadsThePixelsAsStored()
 void IconTest::programWindowsCarryTheIcon()
 {
     QCOMPARE(readAll(QStringLiteral(":/assets/icon.ico")), ico_);
-    ui::Runtime runtime(*qApp);
+    ui::Runtime runtime(*qApp, shell::programIdentity);
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));

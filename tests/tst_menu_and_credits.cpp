@@ -210,7 +210,8 @@ private slots:
 void MenuAndCreditsTest::initTestCase()
 {
     // Fonts, the default face and the run time's words as the program has them.
-    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()));
+    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()),
+                               shell::programIdentity);
 }
 
 void MenuAndCreditsTest::cleanup()

@@ -41,7 +41,8 @@ private:
 
 void OpeningScreenTest::initTestCase()
 {
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
+                               shell::programIdentity);
 }
 
 void OpeningScreenTest::init()

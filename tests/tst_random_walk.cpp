@@ -718,7 +718,8 @@ void RandomWalkTest::initTestCase()
             if (!message.startsWith(u"This plugin does not support"))
                 previous(type, context, message);
         });
-    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()));
+    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()),
+                               shell::programIdentity);
 }
 
 void RandomWalkTest::cleanup()

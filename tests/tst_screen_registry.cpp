@@ -1,4 +1,5 @@
 // The screen registry: slots, Show and Hide, the close box, the end of the program, failures.
+#include "shell/program.h"
 #include "shell/screen_registry.h"
 #include "tests/box_closer.h"
 #include "ui/runtime.h"
@@ -138,7 +139,8 @@ private:
 
 void ScreenRegistryTest::initTestCase()
 {
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
+                               shell::programIdentity);
 }
 
 void ScreenRegistryTest::init()

@@ -192,7 +192,8 @@ private slots:
 void SignPagesTest::initTestCase()
 {
     // Fonts and default face as the program has them.
-    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()));
+    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()),
+                               shell::programIdentity);
 }
 
 void SignPagesTest::cleanup()

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int defaultFontPixels = 12; // 9 points: the size the screens were laid out for
 
+const QString *runningProgram = nullptr; // the name given to the live Runtime
+
 } // namespace
 
 void installFontSubstitutions()
@@ -27,8 +29,10 @@ QString substituteFace(const QString &face)
     return QFont::substitute(face);
 }
 
-Runtime::Runtime(QApplication &application)
+Runtime::Runtime(QApplication &application, const ProgramIdentity &program)
+    : programName_(program.name.toString())
 {
+    runningProgram = &programName_;
     application.setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
     QFont font(QStringLiteral("新細明體"));
@@ -37,7 +41,13 @@ Runtime::Runtime(QApplication &application)
     if (translator_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator_);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+    QApplication::setWindowIcon(QIcon(program.iconResource.toString()));
+}
+
+Runtime::~Runtime()
+{
+    if (runningProgram == &programName_)
+        runningProgram = nullptr;
 }
 
 void runMessageBox(const MessageBoxRequest &request)
@@ -51,10 +61,11 @@ void runMessageBox(const MessageBoxRequest &request)
 
 void reportFatalError(const QString &message)
 {
-    std::fprintf(stderr, "霓光手札: %s\n", message.toUtf8().constData());
+    const QString program = runningProgram ? *runningProgram : QString();
+    std::fprintf(stderr, "%s: %s\n", program.toUtf8().constData(), message.toUtf8().constData());
     std::fflush(stderr);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("霓光手札"),
-                    QStringLiteral("執行階段錯誤：%1").arg(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, program, QStringLiteral("執行階段錯誤：%1").arg(message),
+                    QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

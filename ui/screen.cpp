@@ -210,7 +210,7 @@ void Screen::fire(EventKind event, QStringView control, const EventArgs &args)
 {
     for (const EventBinding &binding : description_.bindings) {
         if (binding.event == event && sameName(binding.control, control) && binding.handler) {
-            host_.dispatch(*this, binding.handler, args);
+            host_.dispatch(binding.handler, args);
             return;
         }
     }

@@ -17,7 +17,7 @@ class Screen;
 class ScreenHost {
 public:
     // Runs a handler bound to one of the screen's events, with the operations it may call.
-    virtual void dispatch(Screen &screen, Handler handler, const EventArgs &args) = 0;
+    virtual void dispatch(Handler handler, const EventArgs &args) = 0;
     // The user closed the screen's window by its frame; the screen is about to go.
     virtual void closedByUser(Screen &screen) = 0;
 
