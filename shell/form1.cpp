@@ -12,14 +12,15 @@ void leaveOpening(ui::ScreenOperations &screens, const ui::EventArgs &)
 
 void greet(ui::ScreenOperations &screens, const ui::EventArgs &)
 {
-    screens.MessageBox(
-        {.prompt = u"哈囉！一起放鬆心情，來看看自己的星座！", .title = u"放鬆一下...", .code = 64});
+    screens.MessageBox({.prompt = u"哈囉！一起放鬆心情，來看看自己的星座！",
+                        .title = u"放鬆一下...",
+                        .code = ui::informationBox});
 }
 
 void keyDown(ui::ScreenOperations &screens, const ui::EventArgs &args)
 {
     // The shift state is not read: Shift+Space and Ctrl+Space count as the space bar.
-    if (std::uint16_t(args.keyCode) != 32)
+    if (std::uint16_t(args.keyCode) != ui::spaceBarKeyCode)
         return;
     leaveOpening(screens, args);
 }

@@ -10,18 +10,19 @@ namespace {
 void chooseSign(ui::ScreenOperations &screens, const ui::EventArgs &)
 {
     for (const signs::ZodiacSign &sign : signs::SignCatalogue) {
-        if (screens.Value(u"Form12", sign.menuButton) == -1) {
+        if (screens.Value(u"Form12", sign.menuButton) == ui::optionDown) {
             signs::ShowSignProfile(screens, sign.position);
             return;
         }
     }
-    screens.MessageBox({.prompt = u"您都還沒選呢！", .title = u"喔喔！有問題喔～", .code = 64});
+    screens.MessageBox(
+        {.prompt = u"您都還沒選呢！", .title = u"喔喔！有問題喔～", .code = ui::informationBox});
 }
 
 // 不想看了
 void sayGoodbye(ui::ScreenOperations &screens, const ui::EventArgs &)
 {
-    screens.MessageBox({.prompt = u"歡迎你下次再來 . . .", .title = u"^^凸", .code = 32});
+    screens.MessageBox({.prompt = u"歡迎你下次再來 . . .", .title = u"^^凸", .code = ui::questionBox});
     screens.EndProgram();
 }
 

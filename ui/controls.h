@@ -66,7 +66,7 @@ class FormOptionButton final : public QPushButton {
 public:
     FormOptionButton(const ControlDescription &description, QWidget *screen);
 
-    std::int16_t value() const { return isChecked() ? -1 : 0; }
+    std::int16_t value() const { return isChecked() ? optionDown : optionUp; }
 
 protected:
     void nextCheckState() override;

@@ -109,19 +109,27 @@ struct UserScale {
     float height = 0;
 };
 
+// The codes of a message box: its icon, with one OK button either way.
+constexpr int informationBox = 64;
+constexpr int questionBox = 32;
+
+// The Value of an option button while it is down, and while it is up.
+constexpr std::int16_t optionDown = -1;
+constexpr std::int16_t optionUp = 0;
+
 // What a handler may do. The registry implements it; handlers reach every screen through it.
 class ScreenOperations {
 public:
     struct MessageBoxRequest {
         QStringView prompt;
         QStringView title;
-        int code = 64; // 64: information icon, 32: question icon; one OK button either way
+        int code = informationBox; // informationBox or questionBox
     };
 
     // Each creates the screen first if it does not exist yet.
     virtual void Show(QStringView screen) = 0;
     virtual void Hide(QStringView screen) = 0;
-    // The Value of an option button: -1 while it is down, 0 while it is up.
+    // The Value of an option button: optionDown or optionUp.
     virtual std::int16_t Value(QStringView screen, QStringView control) = 0;
     // Modal over the whole program; returns however the box was closed.
     virtual void MessageBox(const MessageBoxRequest &request) = 0;
@@ -136,8 +144,11 @@ using MessageBoxRequest = ScreenOperations::MessageBoxRequest;
 
 enum class EventKind { Click, Load, KeyDown };
 
+// The virtual-key code of the space bar.
+constexpr int spaceBarKeyCode = 32;
+
 struct EventArgs {
-    int keyCode = 0; // KeyDown: the virtual-key code, 32 for the space bar
+    int keyCode = 0; // KeyDown: the virtual-key code, as spaceBarKeyCode
     int shift = 0;   // KeyDown: 1 Shift, 2 Ctrl, 4 Alt
 };
 

@@ -52,7 +52,8 @@ Runtime::~Runtime()
 
 void runMessageBox(const MessageBoxRequest &request)
 {
-    const QMessageBox::Icon icon = request.code == 32 ? QMessageBox::Question : QMessageBox::Information;
+    const QMessageBox::Icon icon =
+        request.code == questionBox ? QMessageBox::Question : QMessageBox::Information;
     QMessageBox box(icon, request.title.toString(), request.prompt.toString(), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);

@@ -291,7 +291,7 @@ int virtualKeyCode(int qtKey)
     case Qt::Key_Escape:
         return 0x1B;
     case Qt::Key_Space:
-        return 0x20;
+        return spaceBarKeyCode;
     case Qt::Key_PageUp:
         return 0x21;
     case Qt::Key_PageDown:
