@@ -5,17 +5,18 @@
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
 
-find_program(ZODIAC_WINDRES NAMES i686-w64-mingw32-windres)
-find_program(ZODIAC_CPP NAMES cpp)
-find_program(ZODIAC_DESKTOP_FILE_VALIDATE NAMES desktop-file-validate)
-find_program(ZODIAC_APPSTREAMCLI NAMES appstreamcli)
+# The tools these tests run; tools/setup-debian.sh installs them.
+find_program(ZODIAC_WINDRES NAMES i686-w64-mingw32-windres REQUIRED) # binutils-mingw-w64-i686
+find_program(ZODIAC_CPP NAMES cpp REQUIRED)
+find_program(ZODIAC_DESKTOP_FILE_VALIDATE NAMES desktop-file-validate REQUIRED) # desktop-file-utils
+find_program(ZODIAC_APPSTREAMCLI NAMES appstreamcli REQUIRED) # appstream
 
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 
 target_compile_definitions(tst_version_block PRIVATE
     ZODIAC_WINDRES="${ZODIAC_WINDRES}"
     ZODIAC_CPP="${ZODIAC_CPP}"
-    ZODIAC_VERSION_RC="${assets}/version.rc"
+    ZODIAC_VERSION_RC="${ZODIAC_VERSION_RC}"
     ZODIAC_ICON_FILE="${assets}/icon.ico")
 
 target_compile_definitions(tst_icon PRIVATE
@@ -31,7 +32,7 @@ add_test(NAME desktop_entry_validates
     COMMAND ${ZODIAC_DESKTOP_FILE_VALIDATE} ${assets}/${ZODIAC_APP_ID}.desktop)
 set_tests_properties(desktop_entry_validates PROPERTIES FAIL_REGULAR_EXPRESSION "warning|error")
 add_test(NAME metainfo_validates
-    COMMAND ${ZODIAC_APPSTREAMCLI} validate --no-net ${assets}/${ZODIAC_APP_ID}.metainfo.xml)
+    COMMAND ${ZODIAC_APPSTREAMCLI} validate --no-net ${ZODIAC_METAINFO})
 
 # The real install into a scratch prefix, then what landed there.
 set(prefix ${CMAKE_CURRENT_BINARY_DIR}/packaging-install)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -20,8 +21,16 @@ const QString *runningProgram = nullptr; // the name given to the live Runtime
 
 void installFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("標楷體"), QStringLiteral("AR PL UKai TW"));
-    QFont::insertSubstitution(QStringLiteral("新細明體"), QStringLiteral("AR PL UMing TW"));
+    const auto substitute = [](const QString &stored, const QString &standIn) {
+#ifdef Q_OS_WIN
+        // Windows in Traditional Chinese has the stored faces themselves.
+        if (QFontDatabase::hasFamily(stored))
+            return;
+#endif
+        QFont::insertSubstitution(stored, standIn);
+    };
+    substitute(QStringLiteral("標楷體"), QStringLiteral("AR PL UKai TW"));
+    substitute(QStringLiteral("新細明體"), QStringLiteral("AR PL UMing TW"));
 }
 
 QString substituteFace(const QString &face)
