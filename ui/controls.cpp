@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
+#include <cmath>
+
 namespace ui {
 
 namespace {
@@ -46,16 +48,14 @@ template class Clickable<QLabel>;
 
 FormLabel::FormLabel(const ControlDescription &description, QWidget *screen)
     : Clickable<QLabel>(screen)
+    , centred_(description.Alignment == LabelAlignment::Centre)
 {
     setObjectName(description.name.toString());
     setGeometry(pixelRect(description.rect));
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
     setIndent(0);
     setMargin(0);
-    const Qt::Alignment horizontal =
-        description.Alignment == LabelAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    setAlignment(horizontal | Qt::AlignTop);
+    setAlignment((centred_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     if (description.BorderStyle == Border::FixedSingle) {
         setFrameShape(QFrame::Box);
         setFrameShadow(QFrame::Plain);
@@ -74,6 +74,72 @@ FormLabel::FormLabel(const ControlDescription &description, QWidget *screen)
     if (description.Font)
         setFont(makeFont(*description.Font));
     setText(description.Caption.toString());
+    glyphs_.setCacheEnabled(true);
+}
+
+const LabelLayout &FormLabel::lineLayout()
+{
+    if (stale_ || laidOut_ != text())
+        layOut();
+    return lines_;
+}
+
+void FormLabel::layOut()
+{
+    laidOut_ = text();
+    lines_ = layOutLabelText(laidOut_, contentsRect().size(), font());
+    stale_ = false;
+
+    // Only the lines that start inside the label are drawn; a line separator ends each.
+    const int height = lines_.inner.height();
+    QStringList seen;
+    for (const LabelLine &line : lines_.lines) {
+        if (line.top >= height)
+            break;
+        seen << line.text;
+    }
+    glyphs_.setText(seen.join(QChar::LineSeparator));
+    glyphs_.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    glyphs_.setTextOption(option);
+    const int ascent = QFontMetrics(font()).ascent();
+    glyphs_.beginLayout();
+    for (qsizetype i = 0; i < seen.size(); ++i) {
+        QTextLine line = glyphs_.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lines_.inner.width()); // no wrapping: the line runs to its separator
+        const qreal x = centred_ ? std::floor((lines_.inner.width() - line.naturalTextWidth()) / 2) : 0;
+        // Whole-pixel baselines keep the text crisp at every density.
+        line.setPosition(QPointF(x, lines_.lines[i].top + ascent - line.ascent()));
+    }
+    glyphs_.endLayout();
+}
+
+void FormLabel::paintEvent(QPaintEvent *)
+{
+    if (stale_ || laidOut_ != text())
+        layOut();
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect inner = contentsRect();
+    painter.setClipRect(inner);
+    painter.setPen(palette().color(foregroundRole()));
+    glyphs_.draw(&painter, inner.topLeft());
+}
+
+void FormLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        stale_ = true;
+    Clickable<QLabel>::changeEvent(event);
+}
+
+void FormLabel::resizeEvent(QResizeEvent *event)
+{
+    stale_ = true;
+    Clickable<QLabel>::resizeEvent(event);
 }
 
 FormImage::FormImage(const ControlDescription &description, const QPixmap &picture, QWidget *screen)

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "ui/description.h"
+#include "ui/label_layout.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -27,9 +29,28 @@ private:
     bool pressed_ = false;
 };
 
+// Keeps QLabel's text for screen readers but lays its caption out by the run time's rule
+// (see label_layout.h), once, and paints it from that layout.
 class FormLabel final : public Clickable<QLabel> {
 public:
     FormLabel(const ControlDescription &description, QWidget *screen);
+
+    // The caption as this label paints it, in its font and inside its border.
+    const LabelLayout &lineLayout();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layOut();
+
+    bool centred_ = false;
+    bool stale_ = true;
+    QString laidOut_; // the text the layout was made from
+    LabelLayout lines_;
+    QTextLayout glyphs_; // the lines that can be seen, shaped once
 };
 
 // A picture at its natural size from the top-left, inside a 2-pixel border where it has one.
