@@ -52,7 +52,7 @@ void LabelLayoutTest::initTestCase()
 // Every row: 12-pixel characters, 6-pixel ASCII, on a label 60 pixels (five characters) wide.
 void LabelLayoutTest::lines_data()
 {
-    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("face"); // none: the default font
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("heightInLines"); // in half lines: 5 cuts the third line in two
     QTest::addColumn<bool>("centred");
@@ -67,6 +67,8 @@ void LabelLayoutTest::lines_data()
         << ming << u"一二三四五六"_s << 6 << false << true << QStringList{u"一二三四"_s, u"五六"_s};
     QTest::newRow("a break right before 、")
         << ming << u"一二三四五、六"_s << 6 << false << false << QStringList{u"一二三四五"_s, u"、六"_s};
+    QTest::newRow("a break right before 、 in the default font")
+        << QString() << u"一二三四五、六"_s << 6 << false << false << QStringList{u"一二三四五"_s, u"、六"_s};
     QTest::newRow("a break right before ！ in 標楷體")
         << kai << u"一二三四五！"_s << 6 << false << false << QStringList{u"一二三四五"_s, u"！"_s};
     QTest::newRow("a break right after 【")
@@ -98,8 +100,9 @@ void LabelLayoutTest::lines()
     QFETCH(bool, border);
     QFETCH(QStringList, expected);
 
-    const ui::FontSpec font{.face = face, .points = 9};
-    const int spacing = QFontMetrics(ui::makeFont(font)).lineSpacing();
+    const std::optional<ui::FontSpec> font =
+        face.isEmpty() ? std::nullopt : std::optional(ui::FontSpec{.face = face, .points = 9});
+    const int spacing = QFontMetrics(font ? ui::makeFont(*font) : QApplication::font()).lineSpacing();
     const int frame = border ? 1 : 0;
     const ui::ControlDescription description{
         .kind = ui::ControlKind::Label,
@@ -124,8 +127,8 @@ void LabelLayoutTest::lines()
         QCOMPARE(layout.lines[i].height, spacing);
     }
 
-    // The live label lays out the same lines, keeps the whole caption for screen readers, and
-    // paints each line that starts inside it where its alignment puts it.
+    // The live label lays out the same lines, as far as they start inside it, keeps the whole caption for
+    // screen readers, and paints each line that starts inside it where its alignment puts it.
     QWidget screen;
     ui::FormLabel label(description, &screen);
     QCOMPARE(label.text(), caption);
@@ -133,7 +136,8 @@ void LabelLayoutTest::lines()
     QStringList live;
     for (const ui::LabelLine &line : label.lineLayout().lines)
         live << line.text;
-    QCOMPARE(live, expected);
+    const qsizetype seen = (layout.inner.height() + spacing - 1) / spacing;
+    QCOMPARE(live, expected.first(std::min(seen, expected.size())));
 
     const QImage image =
         label.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(label.contentsRect());

@@ -6,8 +6,6 @@
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 
-#include <cmath>
-
 namespace ui {
 
 namespace {
@@ -74,7 +72,6 @@ FormLabel::FormLabel(const ControlDescription &description, QWidget *screen)
     if (description.Font)
         setFont(makeFont(*description.Font));
     setText(description.Caption.toString());
-    glyphs_.setCacheEnabled(true);
 }
 
 const LabelLayout &FormLabel::lineLayout()
@@ -87,34 +84,9 @@ const LabelLayout &FormLabel::lineLayout()
 void FormLabel::layOut()
 {
     laidOut_ = text();
-    lines_ = layOutLabelText(laidOut_, contentsRect().size(), font());
+    lines_ = layOutSeenLines(laidOut_, contentsRect().size(), font(),
+                             centred_ ? LabelAlignment::Centre : LabelAlignment::Left, glyphs_);
     stale_ = false;
-
-    // Only the lines that start inside the label are drawn; a line separator ends each.
-    const int height = lines_.inner.height();
-    QStringList seen;
-    for (const LabelLine &line : lines_.lines) {
-        if (line.top >= height)
-            break;
-        seen << line.text;
-    }
-    glyphs_.setText(seen.join(QChar::LineSeparator));
-    glyphs_.setFont(font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    glyphs_.setTextOption(option);
-    const int ascent = QFontMetrics(font()).ascent();
-    glyphs_.beginLayout();
-    for (qsizetype i = 0; i < seen.size(); ++i) {
-        QTextLine line = glyphs_.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(lines_.inner.width()); // no wrapping: the line runs to its separator
-        const qreal x = centred_ ? std::floor((lines_.inner.width() - line.naturalTextWidth()) / 2) : 0;
-        // Whole-pixel baselines keep the text crisp at every density.
-        line.setPosition(QPointF(x, lines_.lines[i].top + ascent - line.ascent()));
-    }
-    glyphs_.endLayout();
 }
 
 void FormLabel::paintEvent(QPaintEvent *)
@@ -126,7 +98,8 @@ void FormLabel::paintEvent(QPaintEvent *)
     const QRect inner = contentsRect();
     painter.setClipRect(inner);
     painter.setPen(palette().color(foregroundRole()));
-    glyphs_.draw(&painter, inner.topLeft());
+    for (const PlacedGlyphs &placed : glyphs_)
+        painter.drawGlyphRun(inner.topLeft() + placed.position, placed.glyphs);
 }
 
 void FormLabel::changeEvent(QEvent *event)

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTextLayout>
 
 #include <functional>
 
@@ -35,7 +34,8 @@ class FormLabel final : public Clickable<QLabel> {
 public:
     FormLabel(const ControlDescription &description, QWidget *screen);
 
-    // The caption as this label paints it, in its font and inside its border.
+    // The lines of the caption that this label draws, those that start inside it, in its font
+    // and inside its border: the first lines of layOutLabel's.
     const LabelLayout &lineLayout();
 
 protected:
@@ -50,7 +50,7 @@ private:
     bool stale_ = true;
     QString laidOut_; // the text the layout was made from
     LabelLayout lines_;
-    QTextLayout glyphs_; // the lines that can be seen, shaped once
+    std::vector<PlacedGlyphs> glyphs_; // the lines that can be seen, shaped once
 };
 
 // A picture at its natural size from the top-left, inside a 2-pixel border where it has one.

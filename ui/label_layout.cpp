@@ -6,6 +6,10 @@
 #include <QFontMetrics>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace ui {
 
 namespace {
@@ -15,7 +19,7 @@ bool isBlank(QChar c)
     return c == u' ';
 }
 
-// Letters, digits and marks of ASCII: together they make a word that moves down whole.
+// ASCII letters, digits and punctuation: together they make a word that moves down whole.
 bool isWordCharacter(QChar c)
 {
     return c.unicode() > 0x20 && c.unicode() < 0x7F;
@@ -39,74 +43,128 @@ bool startsCharacter(QStringView text, qsizetype i)
     return i == text.size() || !(text[i].isLowSurrogate() || text[i].isMark());
 }
 
-// The x of every position of one paragraph laid out on a single line, from its start.
-std::vector<qreal> positions(const QString &paragraph, const QFont &font)
+// Widths are multiples of 1/64 pixel; this keeps an exact fit a fit.
+constexpr qreal fitTolerance = 1.0 / 128;
+
+struct Target {
+    int width = 0;                               // of the inner rectangle
+    int spacing = 0;                             // from one line's top to the next one's
+    int ascent = 0;                              // from a line's top to its baseline, whole pixels
+    std::size_t maxLines = 0;                    // stop there
+    bool centred = false;                        // for the glyphs
+    std::vector<PlacedGlyphs> *glyphs = nullptr; // wanted for the lines laid out, or null
+};
+
+// Fills lines of at most target.width pixels from one paragraph, shaped once on a single line.
+void breakParagraph(const QString &paragraph, const QFont &font, const Target &target,
+                    std::vector<LabelLine> &lines)
 {
+    auto add = [&](QString text) {
+        const int top = int(lines.size()) * target.spacing;
+        lines.push_back({.text = std::move(text), .top = top, .height = target.spacing});
+    };
+    const qsizetype n = paragraph.size();
+    if (n == 0) {
+        add({});
+        return;
+    }
     QTextLayout layout(paragraph, font);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
+    layout.setCacheEnabled(true);
     layout.beginLayout();
-    const QTextLine line = layout.createLine();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<short>::max());
     layout.endLayout();
-    std::vector<qreal> x(paragraph.size() + 1, 0.0);
-    if (line.isValid()) {
-        for (qsizetype i = 1; i <= paragraph.size(); ++i)
-            x[i] = line.cursorToX(int(i));
-    }
-    return x;
-}
 
-// Widths are multiples of 1/64 pixel; this keeps an exact fit a fit.
-constexpr qreal fitTolerance = 1.0 / 128;
-
-// Fills lines of at most `width` pixels from one paragraph.
-void breakParagraph(const QString &paragraph, const QFont &font, int width, std::vector<QString> &lines)
-{
-    const qsizetype n = paragraph.size();
-    if (n == 0) {
-        lines.emplace_back();
-        return;
-    }
     const QStringView text(paragraph);
-    const std::vector<qreal> x = positions(paragraph, font);
-    auto fits = [&](qsizetype from, qsizetype to) { return x[to] - x[from] <= width + fitTolerance; };
+    std::vector<qreal> x(n + 1, std::numeric_limits<qreal>::quiet_NaN());
+    auto xAt = [&](qsizetype i) {
+        if (std::isnan(x[i]))
+            x[i] = line.cursorToX(int(i));
+        return x[i];
+    };
+    // The furthest position up to which the text from `from` fits on a line.
+    auto reach = [&](qsizetype from) {
+        const qreal limit = xAt(from) + target.width + fitTolerance;
+        if (xAt(n) <= limit)
+            return n;
+        qsizetype fits = from;
+        qsizetype overflows = n;
+        while (overflows - fits > 1) {
+            const qsizetype middle = fits + (overflows - fits) / 2;
+            (xAt(middle) <= limit ? fits : overflows) = middle;
+        }
+        return fits;
+    };
 
     qsizetype start = 0;
-    while (start < n) {
+    while (start < n && lines.size() < target.maxLines) {
+        const qsizetype fit = reach(start);
         qsizetype end = -1;   // where the next line starts
         qsizetype shown = -1; // where this line's characters end
+        qsizetype visible = -1;
         for (qsizetype i = start + 1; i <= n; ++i) {
             if (i < n && !mayBreakBefore(text, i))
                 continue;
             // Blanks before a break hang beyond the line's end.
-            qsizetype visible = i;
-            while (visible > start && isBlank(text[visible - 1]))
-                --visible;
-            if (visible == start && i < n)
+            qsizetype inked = i;
+            while (inked > start && isBlank(text[inked - 1]))
+                --inked;
+            if (inked == start && i < n)
                 continue; // a line of nothing but blanks
-            if (!fits(start, visible))
+            if (inked > fit)
                 break;
             end = i;
-            shown = i == n ? n : visible;
+            shown = i == n ? n : inked;
+            visible = inked;
         }
         if (end < 0) {
             // A word wider than the line alone: cut it where it overflows, one character at least.
-            end = start + 1;
-            while (!startsCharacter(text, end))
-                ++end;
-            for (qsizetype next = end + 1; next <= n; ++next) {
-                if (!startsCharacter(text, next))
-                    continue;
-                if (!fits(start, next))
-                    break;
-                end = next;
+            end = fit;
+            while (end > start && !startsCharacter(text, end))
+                --end;
+            if (end == start) {
+                end = start + 1;
+                while (!startsCharacter(text, end))
+                    ++end;
             }
-            shown = end;
+            shown = visible = end;
         }
-        lines.push_back(paragraph.mid(start, shown - start));
+
+        if (target.glyphs && shown > start) {
+            const qreal width = xAt(visible) - xAt(start);
+            const qreal left = target.centred ? std::floor((target.width - width) / 2) : 0;
+            // Whole-pixel baselines keep the text crisp at every density.
+            const QPointF origin(left - xAt(start),
+                                 int(lines.size()) * target.spacing + target.ascent - line.ascent());
+            for (QGlyphRun &run : line.glyphRuns(int(start), int(shown - start)))
+                target.glyphs->push_back({.position = origin, .glyphs = std::move(run)});
+        }
+        add(paragraph.mid(start, shown - start));
         start = end;
     }
+}
+
+LabelLayout layOut(const QString &caption, QSize inner, const QFont &font, Target target)
+{
+    const QFontMetrics metrics(font);
+    target.width = inner.width();
+    target.spacing = metrics.lineSpacing();
+    target.ascent = metrics.ascent();
+    LabelLayout layout{.inner = inner, .lines = {}};
+    qsizetype from = 0;
+    while (from < caption.size() && layout.lines.size() < target.maxLines) {
+        qsizetype to = from;
+        while (to < caption.size() && caption[to] != u'\r' && caption[to] != u'\n')
+            ++to;
+        breakParagraph(caption.mid(from, to - from), font, target, layout.lines);
+        if (to + 1 < caption.size() && caption[to] == u'\r' && caption[to + 1] == u'\n')
+            ++to;
+        from = to + 1;
+    }
+    return layout;
 }
 
 } // namespace
@@ -124,28 +182,19 @@ QSize labelInnerSize(const ControlDescription &label)
 
 LabelLayout layOutLabelText(const QString &caption, QSize inner, const QFont &font)
 {
-    std::vector<QString> texts;
-    qsizetype from = 0;
-    while (from < caption.size()) {
-        qsizetype to = from;
-        while (to < caption.size() && caption[to] != u'\r' && caption[to] != u'\n')
-            ++to;
-        breakParagraph(caption.mid(from, to - from), font, inner.width(), texts);
-        if (to < caption.size() && caption[to] == u'\r' && to + 1 < caption.size() &&
-            caption[to + 1] == u'\n')
-            ++to;
-        from = to + 1;
-    }
+    return layOut(caption, inner, font, {.maxLines = std::numeric_limits<std::size_t>::max()});
+}
 
-    LabelLayout layout{.inner = inner, .lines = {}};
+LabelLayout layOutSeenLines(const QString &caption, QSize inner, const QFont &font, LabelAlignment alignment,
+                            std::vector<PlacedGlyphs> &glyphs)
+{
+    glyphs.clear();
     const int spacing = QFontMetrics(font).lineSpacing();
-    layout.lines.reserve(texts.size());
-    int top = 0;
-    for (QString &text : texts) {
-        layout.lines.push_back({.text = std::move(text), .top = top, .height = spacing});
-        top += spacing;
-    }
-    return layout;
+    // The lines whose top lies inside the label.
+    const std::size_t seen =
+        spacing > 0 ? std::size_t(std::max(0, (inner.height() + spacing - 1) / spacing)) : 0;
+    return layOut(caption, inner, font,
+                  {.maxLines = seen, .centred = alignment == LabelAlignment::Centre, .glyphs = &glyphs});
 }
 
 LabelLayout layOutLabel(const ControlDescription &label)

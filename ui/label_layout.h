@@ -3,7 +3,7 @@
 // The rule is the forms run time's, not Unicode line breaking:
 // - a line is filled up to the label's inner width (inside its border where it has one);
 // - a line may break between any two characters, so before 、，。！ and after 【（ too,
-//   except inside a run of ASCII letters, digits and marks (2007, Show, Time.), which moves
+//   except inside a run of ASCII letters, digits and punctuation (2007, Show, Time.), which moves
 //   down whole unless it alone is wider than a line;
 // - a line may break after ASCII blanks; the blanks at such a break are dropped, counted on
 //   neither line;
@@ -15,6 +15,8 @@
 #include "ui/description.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -43,7 +45,19 @@ QFont labelFont(const ControlDescription &label);
 // The label's inner size: its rectangle less a one-pixel border where it has one.
 QSize labelInnerSize(const ControlDescription &label);
 
-// The rule above, for any text, inner size and font.
+// The rule above, for any text, inner size and font: every line.
 LabelLayout layOutLabelText(const QString &caption, QSize inner, const QFont &font);
+
+// Glyphs placed in a label's inner rectangle, from its top-left.
+struct PlacedGlyphs {
+    QPointF position;
+    QGlyphRun glyphs;
+};
+
+// What a live label draws: the first lines of layOutLabelText's, those whose top lies inside
+// the label, and their glyphs placed as the alignment puts them. The text below is neither
+// shaped nor measured.
+LabelLayout layOutSeenLines(const QString &caption, QSize inner, const QFont &font, LabelAlignment alignment,
+                            std::vector<PlacedGlyphs> &glyphs);
 
 } // namespace ui
