@@ -5,8 +5,8 @@
 // - a line may break between any two characters, so before 、，。！ and after 【（ too,
 //   except inside a run of ASCII letters, digits and punctuation (2007, Show, Time.), which moves
 //   down whole unless it alone is wider than a line;
-// - a line may break after ASCII blanks; the blanks at such a break are dropped, counted on
-//   neither line;
+// - a line may break after ASCII blanks; the blanks at such a wrap are dropped, counted on
+//   neither line (before a CR LF they stay);
 // - CR LF ends a line (so does a lone CR or LF);
 // - lines are one font line spacing apart from the top; a label never grows, and what falls
 //   below its height is cut off.
