@@ -1,0 +1,61 @@
+// What a reader sees of each text: where a label cuts its text off, the last line seen whole
+// ends where an item (、) or a sentence (。！) ends, laid out as the live label paints it.
+#include "signs/sign_catalogue.h"
+#include "ui/label_layout.h"
+#include "ui/runtime.h"
+
+#include <QApplication>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(const ui::ControlDescription *)
+
+class TextEndingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lastWholeLineEndsWell_data();
+    void lastWholeLineEndsWell();
+};
+
+void TextEndingsTest::initTestCase()
+{
+    // The stand-in faces and the default font, as the program has them.
+    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+void TextEndingsTest::lastWholeLineEndsWell_data()
+{
+    QTest::addColumn<const ui::ControlDescription *>("label");
+    for (const signs::ZodiacSign &sign : signs::SignCatalogue) {
+        for (const ui::ScreenDescription *screen : {sign.profile, sign.fortune}) {
+            for (const ui::ControlDescription &control : screen->controls) {
+                if (control.kind == ui::ControlKind::Label)
+                    QTest::addRow("%s.%s", qPrintable(screen->name.toString()), qPrintable(control.name.toString()))
+                        << &control;
+            }
+        }
+    }
+}
+
+void TextEndingsTest::lastWholeLineEndsWell()
+{
+    QFETCH(const ui::ControlDescription *, label);
+    const ui::LabelLayout layout = ui::layOutLabel(*label);
+    const int bottom = layout.inner.height();
+    const auto seenWhole = [bottom](const ui::LabelLine &line) { return line.top + line.height <= bottom; };
+
+    const auto firstCut = std::find_if_not(layout.lines.begin(), layout.lines.end(), seenWhole);
+    const bool cuts = std::any_of(firstCut, layout.lines.end(),
+                                  [](const ui::LabelLine &line) { return !line.text.trimmed().isEmpty(); });
+    if (!cuts)
+        return; // the whole text is seen
+
+    QVERIFY2(firstCut != layout.lines.begin(), "not one line of the text is seen whole");
+    const QString last = std::prev(firstCut)->text.trimmed();
+    static const QString endings = QStringLiteral("、。！");
+    QVERIFY2(!last.isEmpty() && endings.contains(last.back()), qPrintable(QStringLiteral("ends on: ") + last));
+}
+
+QTEST_MAIN(TextEndingsTest)
+#include "tst_text_endings.moc"
