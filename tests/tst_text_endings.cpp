@@ -1,5 +1,6 @@
 // What a reader sees of each text: where a label cuts its text off, the last line seen whole
 // ends where an item (、) or a sentence (。！) ends, laid out as the live label paints it.
+#include "shell/program.h"
 #include "signs/sign_catalogue.h"
 #include "ui/label_layout.h"
 #include "ui/runtime.h"
@@ -24,7 +25,8 @@ private slots:
 void TextEndingsTest::initTestCase()
 {
     // The stand-in faces and the default font, as the program has them.
-    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()));
+    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()),
+                               shell::programIdentity);
 }
 
 void TextEndingsTest::lastWholeLineEndsWell_data()
