@@ -1,9 +1,11 @@
 // Damaged pictures and missing fonts. A damaged picture is the run time's fatal error: the
 // program runs as a child process here, so that its real box, its words on standard error
 // and its exit status can be seen from outside.
-#include "shell/frame_screens.h"
 #include "shell/program.h"
 #include "shell/screen_registry.h"
+#include "tests/box_answerer.h"
+#include "tests/fixture_screens.h"
+#include "tests/suite.h"
 #include "ui/controls.h"
 #include "ui/runtime.h"
 
@@ -19,25 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-void showBroken(ui::ScreenOperations &screens, const ui::EventArgs &)
-{
-    screens.Show(u"Broken");
-    screens.Show(u"Start"); // must not run on after the failure
-}
-
-// clang-format off
-constexpr ui::ControlDescription startControls[] = {
-    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {0, 0, 1500, 450},
-     .Caption = u"打開"},
-};
-constexpr ui::EventBinding startBindings[] = {
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = showBroken},
-};
-constexpr ui::ScreenDescription start{
-    .name = u"Start", .Caption = u"開始", .clientWidth = 3000, .clientHeight = 1500,
-    .controls = startControls, .bindings = startBindings};
-// clang-format on
 
 struct Fault {
     const char *name;
@@ -64,43 +47,25 @@ int runChild(int argc, char *argv[], const QByteArray &fault, bool fromHandler)
         std::find_if(std::begin(faults), std::end(faults), [&](const Fault &f) { return fault == f.name; });
     if (found == std::end(faults))
         return 99;
-    const ui::ControlDescription brokenControls[] = {
-        {.kind = ui::ControlKind::Image,
-         .name = u"Image1",
-         .rect = {0, 0, 1500, 1800},
-         .Picture = found->picture},
-    };
-    const ui::ScreenDescription broken{.name = u"Broken",
-                                       .Caption = u"壞",
-                                       .clientWidth = 3000,
-                                       .clientHeight = 3000,
-                                       .controls = brokenControls};
-    const ui::ScreenDescription *screens[] = {&start, &broken};
+    const fixture::BrokenPictureScreen broken(found->picture);
+    const ui::ScreenDescription *screens[] = {&fixture::start, &fixture::other, &broken.description};
     shell::ScreenRegistry registry(screens);
 
     // Answers the fatal box, reporting on standard output what it said and what stood behind it.
+    BoxAnswerer boxes(BoxAnswerer::Way::Ok, 10);
+    boxes.whileOpen = [](const BoxAnswerer::Seen &box) {
+        std::printf("BOX\t%s\t%s\t%d\n", qPrintable(box.title), qPrintable(box.text),
+                    int(!box.screensBehind.isEmpty()));
+        std::fflush(stdout);
+    };
     // A timer is not fired again while its own slot runs, so the click that opens the box comes
     // from a timer of its own.
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            bool visible = false;
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                visible |= widget != box && widget->isVisible() && dynamic_cast<ui::Screen *>(widget);
-            std::printf("BOX\t%s\t%s\t%d\n", qPrintable(box->windowTitle()), qPrintable(box->text()),
-                        visible);
-            std::fflush(stdout);
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    answer.start();
     QTimer press;
     press.setInterval(10);
     QObject::connect(&press, &QTimer::timeout, [&] {
         if (ui::Screen *shown = registry.screen(u"Start"); shown && shown->isVisible()) {
             press.stop();
-            static_cast<QPushButton *>(shown->control(u"Command1"))->click();
+            static_cast<QPushButton *>(shown->control(u"Command5"))->click();
         }
     });
     press.start();
@@ -135,7 +100,7 @@ class FaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void cleanup();
     void damagedPictureIsFatal_data();
     void damagedPictureIsFatal();
     void unknownFaceFallsBackReadably_data();
@@ -143,10 +108,9 @@ private slots:
     void missingStandInKeepsScreensReadable();
 };
 
-void FaultsTest::initTestCase()
+void FaultsTest::cleanup()
 {
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
 void FaultsTest::damagedPictureIsFatal_data()
@@ -218,8 +182,9 @@ void FaultsTest::missingStandInKeepsScreensReadable()
     shell::ScreenRegistry registry(shell::programScreens());
     registry.setExit([](int) {});
     registry.Show(u"Form12");
-    auto *title = qobject_cast<QLabel *>(registry.screen(u"Form12")->control(u"Label1"));
-    const bool readable = everyGlyphFound(title->text(), title->font());
+    ui::Screen *menu = registry.screen(u"Form12");
+    auto *title = menu ? qobject_cast<QLabel *>(menu->control(u"Label1")) : nullptr;
+    const bool readable = title && everyGlyphFound(title->text(), title->font());
     QFont::removeSubstitutions(QStringLiteral("標楷體"));
     ui::installFontSubstitutions();
     QVERIFY(readable);
@@ -230,7 +195,10 @@ int main(int argc, char *argv[])
     if (argc >= 3 && qstrcmp(argv[1], "--fault-child") == 0)
         return runChild(argc, argv, argv[2], argc >= 4 && qstrcmp(argv[3], "handler") == 0);
     QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    ui::Runtime runtime(application, shell::programIdentity);
     FaultsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 

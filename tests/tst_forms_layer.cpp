@@ -2,8 +2,8 @@
 #include "shell/program.h"
 #include "shell/screen_registry.h"
 #include "tests/control_kind.h"
+#include "tests/suite.h"
 #include "ui/controls.h"
-#include "ui/runtime.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -116,7 +116,6 @@ class FormsLayerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -149,12 +148,6 @@ private:
     std::unique_ptr<shell::ScreenRegistry> registry_;
 };
 
-void FormsLayerTest::initTestCase()
-{
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
-}
-
 void FormsLayerTest::init()
 {
     clicks.clear();
@@ -167,6 +160,7 @@ void FormsLayerTest::init()
 void FormsLayerTest::cleanup()
 {
     registry_.reset();
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
 ui::Screen *FormsLayerTest::open(QStringView name)
@@ -497,5 +491,5 @@ void FormsLayerTest::shownAgainIsPaintedWhole()
     QCOMPARE(onScreen(screen), first);
 }
 
-QTEST_MAIN(FormsLayerTest)
+ZODIAC_TEST_MAIN(FormsLayerTest)
 #include "tst_forms_layer.moc"

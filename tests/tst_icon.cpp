@@ -1,6 +1,7 @@
 // The icon file, byte by byte, and what Qt, the program and the icon theme make of it.
 #include "shell/program.h"
 #include "tests/little_endian.h"
+#include "tests/suite.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ class IconTest : public QObject {
     void images_data();
 
 private slots:
+    void cleanup() { QCOMPARE(windowsLeft(), QStringList()); }
     void initTestCase();
     void directoryHoldsThreeImagesBackToBack();
     void directoryEntry_data() { images_data(); }
@@ -237,7 +239,7 @@ void IconTest::qtReadsThePixelsAsStored()
 void IconTest::programWindowsCarryTheIcon()
 {
     QCOMPARE(readAll(QStringLiteral(":/assets/icon.ico")), ico_);
-    ui::Runtime runtime(*qApp, shell::programIdentity);
+    // The run time that the suite's main sets up, as the program's does.
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
@@ -293,5 +295,5 @@ void IconTest::generatorWritesTheCommittedFiles()
     }
 }
 
-QTEST_MAIN(IconTest)
+ZODIAC_TEST_MAIN(IconTest)
 #include "tst_icon.moc"

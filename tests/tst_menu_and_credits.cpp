@@ -3,9 +3,11 @@
 #include "shell/program.h"
 #include "shell/screen_registry.h"
 #include "signs/sign_catalogue.h"
+#include "tests/box_answerer.h"
 #include "tests/control_kind.h"
+#include "tests/registry_steps.h"
+#include "tests/suite.h"
 #include "ui/controls.h"
-#include "ui/runtime.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ Q_DECLARE_METATYPE(ui::ControlKind)
 namespace {
 
 using Step = shell::ScreenRegistry::Step;
+using Kind = Step::Kind;
 
 // &H00BBGGRR&, as the screens' tables write their colours.
 QColor ole(std::uint32_t bgr)
@@ -29,92 +32,22 @@ QColor ole(std::uint32_t bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-QString describe(const Step &step)
-{
-    static const char *const kinds[] = {"Created",    "Shown", "Hidden", "Closed",
-                                        "MessageBox", "Ended", "Failed"};
-    QString text = QString::fromLatin1(kinds[int(step.kind)]);
-    if (!step.screen.isEmpty())
-        text += QLatin1Char(' ') + step.screen;
-    return text;
-}
-
 QImage render(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Answers every modal box as it opens. It polls, so a box that opens late is never missed and
-// one that refuses to close is forced shut rather than hanging the suite.
-class BoxAnswerer : public QObject {
-public:
-    enum class Way { Ok, Escape, CloseBox };
-    struct Seen {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QList<QMessageBox::StandardButton> buttons;
-        Qt::WindowModality modality = Qt::NonModal;
-        bool closedAsAsked = true;
-    };
-
-    Way way = Way::Ok;
-    std::function<void()> whileOpen; // runs while the box is still open
-    QList<Seen> seen;
-
-    BoxAnswerer()
-    {
-        connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::poll);
-        timer_.start(5);
-    }
-
-private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        if (box == answered_) {
-            seen.last().closedAsAsked = false;
-            box->done(0);
-            return;
-        }
-        answered_ = box;
-        Seen now{box->windowTitle(), box->text(), box->icon(), {}, box->windowModality()};
-        for (QAbstractButton *button : box->buttons())
-            now.buttons << box->standardButton(button);
-        seen << now;
-        if (whileOpen)
-            whileOpen();
-        switch (way) {
-        case Way::Ok:
-            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                QTest::mouseClick(ok, Qt::LeftButton);
-            break;
-        case Way::Escape:
-            QTest::keyClick(box, Qt::Key_Escape);
-            break;
-        case Way::CloseBox:
-            box->close();
-            break;
-        }
-    }
-
-    QTimer timer_;
-    QPointer<QMessageBox> answered_;
-};
-
 // The program as the user has it once the opening screen is left: Form1 hidden, the menu shown.
 // The registry's end rule is live, so a handler that leaves no screen shown ends the session.
 struct Session {
     BoxAnswerer boxes;
-    QStringList steps;
+    QList<Step> steps;
     QList<int> exits;
     shell::ScreenRegistry registry{shell::programScreens()};
 
     Session()
     {
-        registry.setObserver([this](const Step &step) { steps << describe(step); });
+        registry.setObserver([this](const Step &step) { steps << step; });
         registry.setExit([this](int status) { exits << status; });
         registry.start(shell::startUpScreen);
         registry.Hide(u"Form1");
@@ -134,14 +67,16 @@ struct Session {
 
     static QString signButton(int position) { return QStringLiteral("Option%1").arg(position); }
 
-    void click(QStringView screenName, const QString &name)
+    // False where the screen or the control is not there.
+    [[nodiscard]] bool click(QStringView screenName, const QString &name)
     {
         QWidget *widget = control(screenName, name);
-        QVERIFY2(widget, qPrintable(name));
-        QTest::mouseClick(widget, Qt::LeftButton);
+        if (widget)
+            QTest::mouseClick(widget, Qt::LeftButton);
+        return widget;
     }
 
-    void pressSign(int position) { click(u"Form12", signButton(position)); }
+    [[nodiscard]] bool pressSign(int position) { return click(u"Form12", signButton(position)); }
 
     // The positions whose button reads as down, as 選好了 reads them.
     QList<int> down() const
@@ -169,7 +104,6 @@ class MenuAndCreditsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
 
     // How the two screens look
@@ -207,18 +141,10 @@ private slots:
     void keysOnFocusedSign();
 };
 
-void MenuAndCreditsTest::initTestCase()
-{
-    // Fonts, the default face and the run time's words as the program has them.
-    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
-}
-
 void MenuAndCreditsTest::cleanup()
 {
     // No window outlives its session: closed and ended screens go by the event loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
 void MenuAndCreditsTest::controls_data()
@@ -549,13 +475,12 @@ void MenuAndCreditsTest::chooseSign()
 
     Session session;
     for (int position : presses)
-        session.pressSign(position);
+        QVERIFY(session.pressSign(position));
     QCOMPARE(session.down(), QList<int>{chosen});
-    QCOMPARE(session.steps, QStringList()); // a sign button shows and hides nothing
+    QCOMPARE(session.steps, QList<Step>()); // a sign button shows and hides nothing
 
-    session.click(u"Form12", QStringLiteral("Command1"));
-    QCOMPARE(session.steps,
-             (QStringList{QStringLiteral("Created ") + profile, QStringLiteral("Shown ") + profile}));
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
+    QCOMPARE(session.steps, (QList<Step>{{Kind::Created, profile}, {Kind::Shown, profile}}));
     QVERIFY(session.shown(profile));
     QVERIFY(session.shown(u"Form12"));
     QCOMPARE(session.down(), QList<int>{chosen});
@@ -564,8 +489,8 @@ void MenuAndCreditsTest::chooseSign()
     // The same choice again reaches the same window.
     ui::Screen *first = session.screen(profile);
     session.steps.clear();
-    session.click(u"Form12", QStringLiteral("Command1"));
-    QCOMPARE(session.steps, QStringList{QStringLiteral("Shown ") + profile});
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
+    QCOMPARE(session.steps, (QList<Step>{{Kind::Shown, profile}}));
     QCOMPARE(session.screen(profile), first);
     QCOMPARE(session.boxes.seen.size(), 1); // the greeting alone
     QCOMPARE(session.exits, QList<int>());
@@ -574,12 +499,12 @@ void MenuAndCreditsTest::chooseSign()
 void MenuAndCreditsTest::secondProfileBesideFirst()
 {
     Session session;
-    session.pressSign(8);
-    session.click(u"Form12", QStringLiteral("Command1"));
-    session.pressSign(2);
+    QVERIFY(session.pressSign(8));
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
+    QVERIFY(session.pressSign(2));
     session.steps.clear();
-    session.click(u"Form12", QStringLiteral("Command1"));
-    QCOMPARE(session.steps, (QStringList{QStringLiteral("Created 水瓶座"), QStringLiteral("Shown 水瓶座")}));
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
+    QCOMPARE(session.steps, (QList<Step>{{Kind::Created, "水瓶座"}, {Kind::Shown, "水瓶座"}}));
     QVERIFY(session.shown(u"獅子座"));
     QVERIFY(session.shown(u"水瓶座"));
     QVERIFY(session.shown(u"Form12"));
@@ -588,7 +513,7 @@ void MenuAndCreditsTest::secondProfileBesideFirst()
 void MenuAndCreditsTest::chooseWithNoneDown()
 {
     Session session;
-    session.click(u"Form12", QStringLiteral("Command1"));
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
 
     QCOMPARE(session.boxes.seen.size(), 2);
     const BoxAnswerer::Seen &box = session.boxes.seen.last();
@@ -599,7 +524,7 @@ void MenuAndCreditsTest::chooseWithNoneDown()
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QVERIFY(box.closedAsAsked);
 
-    QCOMPARE(session.steps, QStringList{QStringLiteral("MessageBox 喔喔！有問題喔～")});
+    QCOMPARE(session.steps, (QList<Step>{{Kind::MessageBox, "喔喔！有問題喔～"}}));
     QVERIFY(session.shown(u"Form12"));
     QCOMPARE(session.down(), QList<int>());
     for (const ui::ScreenDescription *description : shell::programScreens()) {
@@ -627,10 +552,10 @@ void MenuAndCreditsTest::farewell()
     session.steps.clear();
     session.boxes.way = way;
     bool runningWhileOpen = false;
-    session.boxes.whileOpen = [&] {
+    session.boxes.whileOpen = [&](const BoxAnswerer::Seen &) {
         runningWhileOpen = !session.registry.hasEnded() && session.shown(u"Form12");
     };
-    session.click(u"Form12", QStringLiteral("Command2"));
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command2")));
 
     QCOMPARE(session.boxes.seen.size(), 2);
     const BoxAnswerer::Seen &box = session.boxes.seen.last();
@@ -642,7 +567,7 @@ void MenuAndCreditsTest::farewell()
     QVERIFY(box.closedAsAsked);
     QVERIFY(runningWhileOpen);
 
-    QCOMPARE(session.steps, (QStringList{QStringLiteral("MessageBox ^^凸"), QStringLiteral("Ended")}));
+    QCOMPARE(session.steps, (QList<Step>{{Kind::MessageBox, "^^凸"}, {Kind::Ended, {}}}));
     QCOMPARE(session.exits, QList<int>{0});
     QVERIFY(session.registry.hasEnded());
     for (const ui::ScreenDescription *description : shell::programScreens())
@@ -664,23 +589,23 @@ void MenuAndCreditsTest::creditsRoundTrip()
     QFETCH(bool, withProfile);
 
     Session session;
-    session.pressSign(8);
+    QVERIFY(session.pressSign(8));
     if (withProfile)
-        session.click(u"Form12", QStringLiteral("Command1"));
+        QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
     ui::Screen *menu = session.menu();
     session.steps.clear();
 
-    session.click(u"Form12", QStringLiteral("Command3"));
-    QCOMPARE(session.steps, (QStringList{QStringLiteral("Hidden Form12"), QStringLiteral("Created Form2"),
-                                         QStringLiteral("Shown Form2")}));
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command3")));
+    QCOMPARE(session.steps,
+             (QList<Step>{{Kind::Hidden, "Form12"}, {Kind::Created, "Form2"}, {Kind::Shown, "Form2"}}));
     QVERIFY(!session.shown(u"Form12"));
     QVERIFY(session.shown(u"Form2"));
     QCOMPARE(session.shown(u"獅子座"), withProfile);
     QCOMPARE(session.exits, QList<int>());
 
     session.steps.clear();
-    session.click(u"Form2", QStringLiteral("Command1"));
-    QCOMPARE(session.steps, (QStringList{QStringLiteral("Shown Form12"), QStringLiteral("Hidden Form2")}));
+    QVERIFY(session.click(u"Form2", QStringLiteral("Command1")));
+    QCOMPARE(session.steps, (QList<Step>{{Kind::Shown, "Form12"}, {Kind::Hidden, "Form2"}}));
     QVERIFY(session.shown(u"Form12"));
     QVERIFY(!session.shown(u"Form2"));
     QCOMPARE(session.shown(u"獅子座"), withProfile);
@@ -689,8 +614,8 @@ void MenuAndCreditsTest::creditsRoundTrip()
 
     // A second visit shows the same credits screen.
     session.steps.clear();
-    session.click(u"Form12", QStringLiteral("Command3"));
-    QCOMPARE(session.steps, (QStringList{QStringLiteral("Hidden Form12"), QStringLiteral("Shown Form2")}));
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command3")));
+    QCOMPARE(session.steps, (QList<Step>{{Kind::Hidden, "Form12"}, {Kind::Shown, "Form2"}}));
     QCOMPARE(session.exits, QList<int>());
 }
 
@@ -709,13 +634,13 @@ void MenuAndCreditsTest::choiceSurvives()
     QFETCH(bool, byFortune);
 
     Session session;
-    session.pressSign(position);
+    QVERIFY(session.pressSign(position));
     ui::Screen *menu = session.menu();
     if (byFortune) {
-        session.click(u"Form12", QStringLiteral("Command1"));
-        session.click(u"獅子座", QStringLiteral("Command2"));
+        QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
+        QVERIFY(session.click(u"獅子座", QStringLiteral("Command2")));
         QVERIFY(!session.shown(u"Form12"));
-        session.click(u"獅子座今年運勢", QStringLiteral("Command1"));
+        QVERIFY(session.click(u"獅子座今年運勢", QStringLiteral("Command1")));
     } else {
         session.registry.Hide(u"Form12");
         QVERIFY(!session.shown(u"Form12"));
@@ -729,21 +654,21 @@ void MenuAndCreditsTest::choiceSurvives()
 void MenuAndCreditsTest::closedMenuStartsAfresh()
 {
     Session session;
-    session.pressSign(8);
-    session.click(u"Form12", QStringLiteral("Command1"));
+    QVERIFY(session.pressSign(8));
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
     session.steps.clear();
 
     // The user's close box: the profile stays, so the program runs on.
     session.menu()->close();
-    QCOMPARE(session.steps, QStringList{QStringLiteral("Closed Form12")});
+    QCOMPARE(session.steps, (QList<Step>{{Kind::Closed, "Form12"}}));
     QVERIFY(!session.menu());
     QVERIFY(session.shown(u"獅子座"));
     QCOMPARE(session.exits, QList<int>());
 
     // Onward to the fortune and back: the menu is made anew from its description.
-    session.click(u"獅子座", QStringLiteral("Command2"));
-    QVERIFY(session.steps.contains(QStringLiteral("Created Form12")));
-    session.click(u"獅子座今年運勢", QStringLiteral("Command1"));
+    QVERIFY(session.click(u"獅子座", QStringLiteral("Command2")));
+    QVERIFY(session.steps.contains(Step{Kind::Created, "Form12"}));
+    QVERIFY(session.click(u"獅子座今年運勢", QStringLiteral("Command1")));
     QVERIFY(session.shown(u"Form12"));
     QCOMPARE(session.down(), QList<int>());
     QCOMPARE(session.exits, QList<int>());
@@ -808,8 +733,8 @@ void MenuAndCreditsTest::focusAloneLeavesSignsUp()
     QCOMPARE(session.focusName(u"Form12"), QStringLiteral("Option2"));
     QCOMPARE(session.down(), QList<int>());
 
-    session.click(u"Form12", QStringLiteral("Command1"));
-    QCOMPARE(session.steps, QStringList{QStringLiteral("MessageBox 喔喔！有問題喔～")});
+    QVERIFY(session.click(u"Form12", QStringLiteral("Command1")));
+    QCOMPARE(session.steps, (QList<Step>{{Kind::MessageBox, "喔喔！有問題喔～"}}));
 }
 
 void MenuAndCreditsTest::keysOnFocusedSign_data()
@@ -833,7 +758,7 @@ void MenuAndCreditsTest::keysOnFocusedSign()
 
     Session session;
     if (before)
-        session.pressSign(before);
+        QVERIFY(session.pressSign(before));
     ui::Screen *menu = session.menu();
     QVERIFY(QTest::qWaitForWindowActive(menu));
     menu->control(u"Option5")->setFocus(Qt::TabFocusReason);
@@ -843,9 +768,9 @@ void MenuAndCreditsTest::keysOnFocusedSign()
     QTest::keyClick(menu->focusWidget(), Qt::Key(key));
     QCOMPARE(session.down(), after);
     QCOMPARE(session.focusName(u"Form12"), QStringLiteral("Option5"));
-    QCOMPARE(session.steps, QStringList());
+    QCOMPARE(session.steps, QList<Step>());
     QCOMPARE(session.boxes.seen.size(), 1);
 }
 
-QTEST_MAIN(MenuAndCreditsTest)
+ZODIAC_TEST_MAIN(MenuAndCreditsTest)
 #include "tst_menu_and_credits.moc"

@@ -1,8 +1,9 @@
 // The opening screen: the greeting before it, what it shows, and the ways out of it.
 #include "shell/program.h"
 #include "shell/screen_registry.h"
-#include "tests/box_closer.h"
-#include "ui/runtime.h"
+#include "tests/box_answerer.h"
+#include "tests/registry_steps.h"
+#include "tests/suite.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,7 +19,6 @@ class OpeningScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -33,17 +33,12 @@ private slots:
     void closingItBeforeLeavingEnds();
 
 private:
-    void startPastGreeting();
+    // The opening screen once the greeting has been answered; null where it is not there.
+    ui::Screen *startPastGreeting();
     std::unique_ptr<shell::ScreenRegistry> registry_;
     QList<Step> steps_;
     QList<int> exits_;
 };
-
-void OpeningScreenTest::initTestCase()
-{
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
-}
 
 void OpeningScreenTest::init()
 {
@@ -57,14 +52,15 @@ void OpeningScreenTest::init()
 void OpeningScreenTest::cleanup()
 {
     registry_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
-void OpeningScreenTest::startPastGreeting()
+ui::Screen *OpeningScreenTest::startPastGreeting()
 {
-    BoxCloser closer(true);
+    BoxAnswerer boxes;
     registry_->start(shell::startUpScreen);
     steps_.clear();
+    return registry_->screen(u"Form1");
 }
 
 void OpeningScreenTest::greetingComesFirst_data()
@@ -77,25 +73,29 @@ void OpeningScreenTest::greetingComesFirst_data()
 void OpeningScreenTest::greetingComesFirst()
 {
     QFETCH(bool, byOk);
-    BoxCloser closer(byOk);
+    BoxAnswerer boxes(byOk ? BoxAnswerer::Way::Ok : BoxAnswerer::Way::CloseBox);
     registry_->start(shell::startUpScreen);
-    QCOMPARE(closer.title, QStringLiteral("放鬆一下..."));
-    QCOMPARE(closer.text, QStringLiteral("哈囉！一起放鬆心情，來看看自己的星座！"));
-    QCOMPARE(closer.icon, QMessageBox::Information);
-    QVERIFY(!closer.screensVisible);
+    QCOMPARE(boxes.seen.size(), 1);
+    const BoxAnswerer::Seen &box = boxes.seen.first();
+    QCOMPARE(box.title, QStringLiteral("放鬆一下..."));
+    QCOMPARE(box.text, QStringLiteral("哈囉！一起放鬆心情，來看看自己的星座！"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.screensBehind, QStringList());
+    QVERIFY(box.closedAsAsked);
     const QList<Step> expected{
         {Kind::Created, "Form1"}, {Kind::MessageBox, "放鬆一下..."}, {Kind::Shown, "Form1"}};
     QCOMPARE(steps_, expected);
-    QVERIFY(registry_->screen(u"Form1")->isVisible());
+    QVERIFY(registry_->screen(u"Form1") && registry_->screen(u"Form1")->isVisible());
     QVERIFY(exits_.isEmpty());
 }
 
 void OpeningScreenTest::whatItShows()
 {
-    startPastGreeting();
-    ui::Screen *form1 = registry_->screen(u"Form1");
+    ui::Screen *form1 = startPastGreeting();
+    QVERIFY(form1);
     QCOMPARE(form1->windowTitle(), QStringLiteral("星座"));
     QCOMPARE(form1->size(), QSize(497, 404));
+    QVERIFY(form1->control(u"Image1"));
     QCOMPARE(form1->control(u"Image1")->geometry(), QRect(16, 8, 480, 360));
     auto *prompt = qobject_cast<QLabel *>(form1->control(u"Label1"));
     QVERIFY(prompt);
@@ -116,9 +116,10 @@ void OpeningScreenTest::whatItShows()
 
 void OpeningScreenTest::promptReachesBelowTheClientArea()
 {
-    startPastGreeting();
-    ui::Screen *form1 = registry_->screen(u"Form1");
+    ui::Screen *form1 = startPastGreeting();
+    QVERIFY(form1);
     QWidget *prompt = form1->control(u"Label1");
+    QVERIFY(prompt);
     QCOMPARE(prompt->geometry(), QRect(24, 376, 465, 33));
     QCOMPARE(prompt->geometry().bottom() - (form1->height() - 1), 5); // 75 twips cut off
     const QImage shown = form1->grab().toImage();
@@ -145,15 +146,15 @@ void OpeningScreenTest::keys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, leaves);
-    startPastGreeting();
-    ui::Screen *form1 = registry_->screen(u"Form1");
+    ui::Screen *form1 = startPastGreeting();
+    QVERIFY(form1);
     QTest::keyClick(form1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (leaves) {
         const QList<Step> expected{
             {Kind::Hidden, "Form1"}, {Kind::Created, "Form12"}, {Kind::Shown, "Form12"}};
         QCOMPARE(steps_, expected);
         QVERIFY(!form1->isVisible());
-        QVERIFY(registry_->screen(u"Form12")->isVisible());
+        QVERIFY(registry_->screen(u"Form12") && registry_->screen(u"Form12")->isVisible());
     } else {
         QVERIFY(steps_.isEmpty());
         QVERIFY(form1->isVisible());
@@ -176,9 +177,10 @@ void OpeningScreenTest::clicks()
     QFETCH(QString, control);
     QFETCH(QPoint, at);
     QFETCH(bool, leaves);
-    startPastGreeting();
-    ui::Screen *form1 = registry_->screen(u"Form1");
+    ui::Screen *form1 = startPastGreeting();
+    QVERIFY(form1);
     QWidget *target = control.isEmpty() ? form1 : form1->control(control);
+    QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton, {}, at.isNull() ? QPoint() : at);
     QCOMPARE(!form1->isVisible(), leaves);
     QCOMPARE(registry_->screen(u"Form12") != nullptr, leaves);
@@ -186,11 +188,12 @@ void OpeningScreenTest::clicks()
 
 void OpeningScreenTest::closingItBeforeLeavingEnds()
 {
-    startPastGreeting();
-    registry_->screen(u"Form1")->close();
+    ui::Screen *form1 = startPastGreeting();
+    QVERIFY(form1);
+    form1->close();
     QVERIFY(registry_->hasEnded());
     QCOMPARE(exits_, QList<int>{0});
 }
 
-QTEST_MAIN(OpeningScreenTest)
+ZODIAC_TEST_MAIN(OpeningScreenTest)
 #include "tst_opening_screen.moc"

@@ -1,6 +1,8 @@
 // Every picture that a screen description names: present, in the described file format, of the
 // described pixel size, and accepted by the forms layer.
 #include "shell/program.h"
+#include "tests/little_endian.h"
+#include "tests/suite.h"
 #include "ui/screen.h"
 
 #include <QFile>
@@ -11,24 +13,16 @@ Q_DECLARE_METATYPE(ui::PictureAsset)
 
 namespace {
 
-quint32 littleEndian(const QByteArray &bytes, qsizetype at, int size)
-{
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | quint8(bytes[at + i]);
-    return value;
-}
-
 // Empty when the bytes are an uncompressed 24-bit BMP with the 40-byte info header.
 QString bmpProblem(const QByteArray &bytes)
 {
     if (bytes.size() < 54 || !bytes.startsWith("BM"))
         return QStringLiteral("no BM file header");
-    if (const quint32 header = littleEndian(bytes, 14, 4); header != 40)
+    if (const quint32 header = le(bytes, 14, 4); header != 40)
         return QStringLiteral("info header of %1 bytes, not 40").arg(header);
-    if (const quint32 bits = littleEndian(bytes, 28, 2); bits != 24)
+    if (const quint32 bits = le(bytes, 28, 2); bits != 24)
         return QStringLiteral("%1 bits per pixel, not 24").arg(bits);
-    if (const quint32 compression = littleEndian(bytes, 30, 4); compression != 0)
+    if (const quint32 compression = le(bytes, 30, 4); compression != 0)
         return QStringLiteral("compression %1, not none").arg(compression);
     return {};
 }
@@ -93,6 +87,7 @@ class tst_pictures : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QCOMPARE(windowsLeft(), QStringList()); }
     void fileHasDescribedFormatAndSize_data() { addPictureRows(); }
     void fileHasDescribedFormatAndSize();
     void loadPictureAcceptsIt_data() { addPictureRows(); }
@@ -124,5 +119,5 @@ void tst_pictures::loadPictureAcceptsIt()
     QCOMPARE(picture->size(), QSize(asset.width, asset.height));
 }
 
-QTEST_MAIN(tst_pictures)
+ZODIAC_TEST_MAIN(tst_pictures)
 #include "tst_pictures.moc"

@@ -11,7 +11,9 @@
 
 #include "shell/program.h"
 #include "shell/screen_registry.h"
-#include "ui/runtime.h"
+#include "tests/box_answerer.h"
+#include "tests/registry_steps.h"
+#include "tests/suite.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -39,7 +41,7 @@ using walk::Key;
 using walk::NavigationModel;
 using walk::Slot;
 
-enum class Answer { Ok, Escape, CloseBox };
+using Answer = BoxAnswerer::Way;
 
 struct Action {
     enum class Kind { Click, Key, Close, Minimise, Restore, Resize };
@@ -82,16 +84,6 @@ struct Action {
     }
 };
 
-QString describe(const Step &step)
-{
-    static const char *const kinds[] = {"Created",    "Shown", "Hidden", "Closed",
-                                        "MessageBox", "Ended", "Failed"};
-    QString text = QString::fromLatin1(kinds[int(step.kind)]);
-    if (!step.screen.isEmpty())
-        text += QLatin1Char(' ') + step.screen;
-    return text;
-}
-
 bool noScreenLeft()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -99,70 +91,6 @@ bool noScreenLeft()
         return qobject_cast<QMessageBox *>(w) || dynamic_cast<ui::Screen *>(w);
     });
 }
-
-// Answers every modal box that opens while it is armed. It polls: a box that opens late is never
-// missed, and one that does not close when answered is forced shut and reported.
-class BoxAnswerer : public QObject {
-public:
-    Answer answer = Answer::Ok;
-    QList<walk::Box> seen;
-    QStringList shownBehind; // for each box seen, the screens shown while it was open
-    QStringList faults;
-
-    BoxAnswerer()
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::poll);
-    }
-    void arm() { timer_.start(); }
-    void disarm() { timer_.stop(); }
-
-private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        if (box == answered_) {
-            if (++ticks_ > 20) {
-                faults << QStringLiteral("the box \"%1\" stayed open when answered").arg(box->windowTitle());
-                box->done(0);
-            }
-            return;
-        }
-        answered_ = box;
-        ticks_ = 0;
-        const QMessageBox::Icon icon = box->icon();
-        const int code = icon == QMessageBox::Question ? 32 : icon == QMessageBox::Information ? 64 : -1;
-        seen << walk::Box{box->windowTitle(), box->text(), code};
-        QStringList behind;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (auto *screen = dynamic_cast<ui::Screen *>(window); screen && screen->isVisible())
-                behind << screen->description().name.toString();
-        }
-        shownBehind << behind.join(QLatin1Char(' '));
-        if (box->buttons().size() != 1 || !box->button(QMessageBox::Ok))
-            faults << QStringLiteral("the box \"%1\" has other buttons than OK").arg(box->windowTitle());
-        if (!box->isModal())
-            faults << QStringLiteral("the box \"%1\" is not modal").arg(box->windowTitle());
-        switch (answer) {
-        case Answer::Ok:
-            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                QTest::mouseClick(ok, Qt::LeftButton);
-            break;
-        case Answer::Escape:
-            QTest::keyClick(box, Qt::Key_Escape);
-            break;
-        case Answer::CloseBox:
-            box->windowHandle()->close();
-            break;
-        }
-    }
-
-    QTimer timer_;
-    QPointer<QMessageBox> answered_;
-    int ticks_ = 0;
-};
 
 // Where a click on a control lands: a point inside the window that hits the control itself.
 std::optional<QPoint> clickPoint(ui::Screen &screen, const QString &name)
@@ -222,16 +150,18 @@ public:
         });
         registry_->setExit([this](int status) { exits_ << status; });
         registry_->setFatalError([this](const QString &message) { fatal_ << message; });
-        boxes_.answer = greeting;
+        boxes_.way = greeting;
         boxes_.arm();
         registry_->start(shell::startUpScreen);
         settle();
         boxes_.disarm();
         model_.start();
         // The greeting comes before any window of the program.
-        if (boxes_.shownBehind.value(0) != QString())
-            boxes_.faults << QStringLiteral("shown behind the greeting: ") + boxes_.shownBehind.value(0);
-        boxes_.shownBehind.clear();
+        for (const BoxAnswerer::Seen &box : boxes_.seen) {
+            if (!box.screensBehind.isEmpty())
+                greetingFaults_ << QStringLiteral("shown behind the greeting: ") +
+                                       box.screensBehind.join(u' ');
+        }
     }
 
     ~Walk()
@@ -275,7 +205,7 @@ public:
     void perform(const Action &action)
     {
         ui::Screen *live = screen(action.screen);
-        boxes_.answer = action.answer;
+        boxes_.way = action.answer;
         boxes_.arm();
         switch (action.kind) {
         case Action::Kind::Click: {
@@ -321,7 +251,15 @@ public:
         }
         steps_.clear();
         const QList<walk::Box> expectedBoxes = model_.takeBoxes();
-        if (boxes_.seen != expectedBoxes) {
+        QList<walk::Box> seenBoxes;
+        for (const BoxAnswerer::Seen &box : std::as_const(boxes_.seen)) {
+            seenBoxes << walk::Box{box.title, box.text, BoxAnswerer::code(box.icon)};
+            if (box.buttons != QList<QMessageBox::StandardButton>{QMessageBox::Ok})
+                found << QStringLiteral("the box \"%1\" has other buttons than OK").arg(box.title);
+            if (box.modality != Qt::ApplicationModal)
+                found << QStringLiteral("the box \"%1\" is not modal over the program").arg(box.title);
+        }
+        if (seenBoxes != expectedBoxes) {
             auto list = [](const QList<walk::Box> &boxes) {
                 QStringList titles;
                 for (const walk::Box &box : boxes)
@@ -329,10 +267,10 @@ public:
                 return titles.join(QStringLiteral(", "));
             };
             found << QStringLiteral("boxes: program [%1], model [%2]")
-                         .arg(list(boxes_.seen), list(expectedBoxes));
+                         .arg(list(seenBoxes), list(expectedBoxes));
         }
         boxes_.seen.clear();
-        boxes_.shownBehind.clear();
+        found << std::exchange(greetingFaults_, {});
         found << std::exchange(boxes_.faults, {});
         found << std::exchange(fatal_, {});
 
@@ -416,7 +354,8 @@ private:
         }
     }
 
-    BoxAnswerer boxes_;
+    BoxAnswerer boxes_{Answer::Ok, 0};
+    QStringList greetingFaults_;
     QStringList steps_;
     QList<int> exits_;
     QStringList fatal_;
@@ -718,14 +657,11 @@ void RandomWalkTest::initTestCase()
             if (!message.startsWith(u"This plugin does not support"))
                 previous(type, context, message);
         });
-    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
 }
 
 void RandomWalkTest::cleanup()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(noScreenLeft());
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
 void RandomWalkTest::roads_data()
@@ -885,6 +821,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
+    ui::Runtime runtime(application, shell::programIdentity);
     // The long run outlasts QtTest's five minutes a test function.
     if (qEnvironmentVariableIntValue("ZODIAC_WALK_LONG") > 0 &&
         !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))

@@ -1,8 +1,10 @@
 // The screen registry: slots, Show and Hide, the close box, the end of the program, failures.
 #include "shell/program.h"
 #include "shell/screen_registry.h"
-#include "tests/box_closer.h"
-#include "ui/runtime.h"
+#include "tests/box_answerer.h"
+#include "tests/fixture_screens.h"
+#include "tests/registry_steps.h"
+#include "tests/suite.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,94 +17,19 @@ using Kind = Step::Kind;
 
 namespace {
 
-// What a fixture's Load handler saw when it ran.
-bool loadSawVisible = true;
-int loads = 0;
+using fixture::loads;
+using fixture::loadSawVisible;
 
-void onLoad(ui::ScreenOperations &, const ui::EventArgs &)
-{
-    ++loads;
-    loadSawVisible = false;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == u"Start" && widget->isVisible())
-            loadSawVisible = true;
-    }
-}
+const fixture::BrokenPictureScreen broken{
+    {u":/assets/no-such-picture.jpg", ui::PictureFormat::Jpeg, 100, 120}};
 
-void hideStartShowOther(ui::ScreenOperations &screens, const ui::EventArgs &)
-{
-    // Passes through a moment with no screen shown: no end may be decided there.
-    screens.Hide(u"Start");
-    screens.Show(u"Other");
-}
+const ui::ScreenDescription *const fixtures[] = {&fixture::start, &fixture::other, &broken.description};
 
-void hideStart(ui::ScreenOperations &screens, const ui::EventArgs &)
-{
-    screens.Hide(u"Start");
-}
-
-void endProgram(ui::ScreenOperations &screens, const ui::EventArgs &)
-{
-    screens.EndProgram();
-}
-
-void showMissing(ui::ScreenOperations &screens, const ui::EventArgs &)
-{
-    screens.Show(u"Nowhere");
-}
-
-void showBroken(ui::ScreenOperations &screens, const ui::EventArgs &)
-{
-    screens.Show(u"Broken");
-    screens.Show(u"Other"); // must not run on after the failure
-}
-
-// clang-format off
-constexpr ui::ControlDescription startControls[] = {
-    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {0, 0, 1500, 450},
-     .Caption = u"換畫面"},
-    {.kind = ui::ControlKind::CommandButton, .name = u"Command2", .TabIndex = 1, .rect = {0, 450, 1500, 450},
-     .Caption = u"藏起來"},
-    {.kind = ui::ControlKind::CommandButton, .name = u"Command3", .TabIndex = 2, .rect = {0, 900, 1500, 450},
-     .Caption = u"結束"},
-    {.kind = ui::ControlKind::CommandButton, .name = u"Command4", .TabIndex = 3, .rect = {0, 1350, 1500, 450},
-     .Caption = u"沒有"},
-    {.kind = ui::ControlKind::CommandButton, .name = u"Command5", .TabIndex = 4, .rect = {0, 1800, 1500, 450},
-     .Caption = u"壞了"},
-    {.kind = ui::ControlKind::OptionButton, .name = u"Option1", .TabIndex = 5, .rect = {1500, 0, 1500, 450},
-     .Caption = u"甲", .BackColor = ui::OleColor{0x0000FFFF}, .Style = ui::OptionStyle::Graphical},
-};
-
-constexpr ui::EventBinding startBindings[] = {
-    {.control = {}, .event = ui::EventKind::Load, .handler = onLoad},
-    {.control = u"Command1", .event = ui::EventKind::Click, .handler = hideStartShowOther},
-    {.control = u"Command2", .event = ui::EventKind::Click, .handler = hideStart},
-    {.control = u"Command3", .event = ui::EventKind::Click, .handler = endProgram},
-    {.control = u"Command4", .event = ui::EventKind::Click, .handler = showMissing},
-    {.control = u"Command5", .event = ui::EventKind::Click, .handler = showBroken},
-};
-
-constexpr ui::ScreenDescription start{
-    .name = u"Start", .Caption = u"開始", .clientWidth = 4500, .clientHeight = 3000,
-    .controls = startControls, .bindings = startBindings};
-
-constexpr ui::ScreenDescription other{
-    .name = u"Other", .Caption = u"另一個", .clientWidth = 3000, .clientHeight = 1500};
-
-constexpr ui::ControlDescription brokenControls[] = {
-    {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {0, 0, 1500, 1800},
-     .Picture = ui::PictureAsset{u":/assets/no-such-picture.jpg", ui::PictureFormat::Jpeg, 100, 120}},
-};
-
-constexpr ui::ScreenDescription broken{
-    .name = u"Broken", .Caption = u"壞", .clientWidth = 3000, .clientHeight = 3000, .controls = brokenControls};
-// clang-format on
-
-constexpr const ui::ScreenDescription *fixtures[] = {&start, &other, &broken};
-
+// A control of a live screen; null where the screen or the control is not there.
 QWidget *control(shell::ScreenRegistry &registry, QStringView screen, QStringView name)
 {
-    return registry.screen(screen)->control(name);
+    ui::Screen *live = registry.screen(screen);
+    return live ? live->control(name) : nullptr;
 }
 
 } // namespace
@@ -111,7 +38,6 @@ class ScreenRegistryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -137,12 +63,6 @@ private:
     QStringList fatal_;
 };
 
-void ScreenRegistryTest::initTestCase()
-{
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
-}
-
 void ScreenRegistryTest::init()
 {
     steps_.clear();
@@ -160,9 +80,7 @@ void ScreenRegistryTest::cleanup()
 {
     registry_.reset();
     // Screens that went by deleteLater must really go, and no window may be left over.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        QVERIFY2(!dynamic_cast<ui::Screen *>(widget), qPrintable(widget->objectName()));
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
 void ScreenRegistryTest::everySlotStartsEmpty()
@@ -284,16 +202,24 @@ void ScreenRegistryTest::endRules()
     for (const QString &part : action.split(", ")) {
         const QString verb = part.section(' ', 0, 0);
         const QString name = part.section(' ', 1);
-        if (verb == u"show")
+        if (verb == u"show") {
             registry_->Show(name);
-        else if (verb == u"hide")
+        } else if (verb == u"hide") {
             registry_->Hide(name);
-        else if (verb == u"close")
-            registry_->screen(name)->close();
-        else if (verb == u"click")
-            QTest::mouseClick(control(*registry_, u"Start", name), Qt::LeftButton);
-        else if (verb == u"minimise")
-            registry_->screen(name)->showMinimized();
+        } else if (verb == u"close" || verb == u"minimise") {
+            ui::Screen *screen = registry_->screen(name);
+            QVERIFY2(screen, qPrintable(part));
+            if (verb == u"close")
+                screen->close();
+            else
+                screen->showMinimized();
+        } else if (verb == u"click") {
+            QWidget *button = control(*registry_, u"Start", name);
+            QVERIFY2(button, qPrintable(part));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no such action: ") + part));
+        }
     }
     QCOMPARE(registry_->hasEnded(), ends);
     QCOMPARE(exits_, ends ? QList<int>{0} : QList<int>{});
@@ -336,12 +262,17 @@ void ScreenRegistryTest::messageBoxIsModalAndAnswered()
     QFETCH(bool, byOk);
     QFETCH(int, icon);
     registry_->start(u"Start");
-    BoxCloser closer(byOk);
+    BoxAnswerer boxes(byOk ? BoxAnswerer::Way::Ok : BoxAnswerer::Way::Escape);
     registry_->MessageBox({.prompt = u"您都還沒選呢！", .title = u"喔喔！有問題喔～", .code = code});
-    QCOMPARE(closer.title, QStringLiteral("喔喔！有問題喔～"));
-    QCOMPARE(closer.text, QStringLiteral("您都還沒選呢！"));
-    QCOMPARE(int(closer.icon), icon);
-    QCOMPARE(closer.buttons, qsizetype(1));
+    QCOMPARE(boxes.seen.size(), 1);
+    const BoxAnswerer::Seen &box = boxes.seen.first();
+    QCOMPARE(box.title, QStringLiteral("喔喔！有問題喔～"));
+    QCOMPARE(box.text, QStringLiteral("您都還沒選呢！"));
+    QCOMPARE(int(box.icon), icon);
+    QCOMPARE(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(box.modality, Qt::ApplicationModal);
+    QCOMPARE(box.screensBehind, QStringList{QStringLiteral("Start")});
+    QVERIFY(box.closedAsAsked);
     QCOMPARE(steps_.last(), (Step{Kind::MessageBox, "喔喔！有問題喔～"}));
     QVERIFY(registry_->screen(u"Start")->isVisible());
 }
@@ -373,5 +304,5 @@ void ScreenRegistryTest::failuresAreFatal()
     QVERIFY(!registry_->screen(u"Broken"));
 }
 
-QTEST_MAIN(ScreenRegistryTest)
+ZODIAC_TEST_MAIN(ScreenRegistryTest)
 #include "tst_screen_registry.moc"

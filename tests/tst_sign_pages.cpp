@@ -1,13 +1,14 @@
 // The pages of the twelve signs against their tables: the 24 screens as described and as shown,
 // every handler through the program's own registry, and the long texts by their figures.
 #include "tests/control_kind.h"
+#include "tests/registry_steps.h"
 #include "tests/sign_expectations.h"
+#include "tests/suite.h"
 
 #include "shell/program.h"
 #include "shell/screen_registry.h"
 #include "signs/sign_catalogue.h"
 #include "ui/controls.h"
-#include "ui/runtime.h"
 #include "ui/screen.h"
 
 #include <QApplication>
@@ -72,16 +73,15 @@ QImage pictureOf(const ui::PictureAsset &asset)
     return picture ? picture->toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
-QString describe(const RegistryStep &step)
+// The step that the registry reports for a step of the table.
+RegistryStep reported(const expected::Step &step)
 {
-    static const char *const kinds[] = {"Created",    "Shown", "Hidden", "Closed",
-                                        "MessageBox", "Ended", "Failed"};
-    return QString::fromLatin1(kinds[int(step.kind)]) + QLatin1Char(' ') + step.screen;
+    return {step.show ? RegistryStep::Kind::Shown : RegistryStep::Kind::Hidden, step.screen.toString()};
 }
 
-QString describe(const expected::Step &step)
+RegistryStep created(QStringView screen)
 {
-    return (step.show ? QStringLiteral("Shown ") : QStringLiteral("Hidden ")) + step.screen.toString();
+    return {RegistryStep::Kind::Created, screen.toString()};
 }
 
 // One sign's pages and the menu in the program's own registry, watched step by step. The start-up
@@ -92,7 +92,7 @@ struct Session {
     const signs::ZodiacSign &sign;
     QString profile;
     QString fortune;
-    QStringList steps;
+    QList<RegistryStep> steps;
     QList<int> shownAfter; // after each Show and Hide: which of the three screens are shown
     QList<int> exits;
 
@@ -103,7 +103,7 @@ struct Session {
     {
         registry.setExit([this](int status) { exits << status; });
         registry.setObserver([this](const RegistryStep &step) {
-            steps << describe(step);
+            steps << step;
             if (step.kind == RegistryStep::Kind::Shown || step.kind == RegistryStep::Kind::Hidden)
                 shownAfter << shownNow();
         });
@@ -137,13 +137,14 @@ struct Session {
         shownAfter.clear();
     }
 
-    void click(QStringView screen, QStringView control)
+    // False where the screen or the control is not there.
+    [[nodiscard]] bool click(QStringView screen, QStringView control)
     {
         ui::Screen *live = registry.screen(screen);
-        QVERIFY2(live, qPrintable(screen.toString()));
-        QWidget *widget = live->control(control);
-        QVERIFY2(widget, qPrintable(control.toString()));
-        QTest::mouseClick(widget, Qt::LeftButton);
+        QWidget *widget = live ? live->control(control) : nullptr;
+        if (widget)
+            QTest::mouseClick(widget, Qt::LeftButton);
+        return widget;
     }
 };
 
@@ -162,7 +163,6 @@ class SignPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
 
     // The screens, as described and as shown
@@ -189,17 +189,9 @@ private slots:
     void textsInBig5();
 };
 
-void SignPagesTest::initTestCase()
-{
-    // Fonts and default face as the program has them.
-    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
-}
-
 void SignPagesTest::cleanup()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
 void SignPagesTest::screens_data()
@@ -365,7 +357,9 @@ void SignPagesTest::controls()
     }
 
     // As shown: found by the layer's case-free lookup under any spelling of its name.
-    Session session(*signOf(row->name));
+    const signs::ZodiacSign *owner = signOf(row->name);
+    QVERIFY2(owner, qPrintable(row->name.toString()));
+    Session session(*owner);
     session.registry.Show(row->name);
     ui::Screen *live = session.registry.screen(row->name);
     QVERIFY(live);
@@ -392,6 +386,7 @@ void SignPagesTest::controls()
         auto *label = qobject_cast<QLabel *>(widget);
         QCOMPARE(label->text(), stored.Caption.toString());
         QVERIFY(label->autoFillBackground());
+        QVERIFY2(want.backColor, "every label of a sign screen stores a back colour");
         QCOMPARE(label->palette().color(QPalette::Window), want.backColor->toQColor());
         QCOMPARE(label->palette().color(QPalette::WindowText),
                  want.foreColor ? want.foreColor->toQColor() : standard.color(QPalette::ButtonText));
@@ -435,7 +430,11 @@ void SignPagesTest::focus()
         return names;
     }();
 
-    Session session(*signOf(row->name));
+    const signs::ZodiacSign *owner = signOf(row->name);
+
+    QVERIFY2(owner, qPrintable(row->name.toString()));
+
+    Session session(*owner);
     session.registry.Show(row->name);
     ui::Screen *live = session.registry.screen(row->name);
     QVERIFY(live);
@@ -465,8 +464,8 @@ void SignPagesTest::manualPlacementKept()
     aquarius->move(300, 211);
     const QPoint moved = aquarius->geometry().topLeft();
     QVERIFY(moved != stored);
-    session.click(u"水瓶座", u"Command2");
-    session.click(u"水瓶座今年運勢", u"Command1");
+    QVERIFY(session.click(u"水瓶座", u"Command2"));
+    QVERIFY(session.click(u"水瓶座今年運勢", u"Command1"));
     QVERIFY(!aquarius->isVisible());
     signs::ShowSignProfile(session.registry, 2);
     QCOMPARE(session.registry.screen(u"水瓶座"), aquarius);
@@ -505,18 +504,18 @@ void SignPagesTest::handlers()
         exist << session.fortune;
     session.forget();
 
-    session.click(row->screen, row->control);
+    QVERIFY(session.click(row->screen, row->control));
 
     // The steps in order; a screen that does not exist yet is created by the step that names it.
-    QStringList steps;
+    QList<RegistryStep> steps;
     QList<int> shownAfter;
     for (const expected::Step &step : row->steps) {
         const QString screen = step.screen.toString();
         if (!exist.contains(screen)) {
-            steps << QStringLiteral("Created ") + screen;
+            steps << created(screen);
             exist << screen;
         }
-        steps << describe(step);
+        steps << reported(step);
         shownAfter << step.shownAfter;
     }
     QCOMPARE(session.steps, steps);
@@ -546,9 +545,11 @@ void SignPagesTest::profileClosedBeforeTheWayBack()
 {
     QFETCH(const expected::Handler *, row);
     QFETCH(bool, closeProfile);
-    Session session(*signOf(row->screen));
+    const signs::ZodiacSign *owner = signOf(row->screen);
+    QVERIFY2(owner, qPrintable(row->screen.toString()));
+    Session session(*owner);
     session.profileOverMenu();
-    session.click(session.profile, u"Command2");
+    QVERIFY(session.click(session.profile, u"Command2"));
     session.registry.Show(u"Form12");
     signs::ShowSignProfile(session.registry, session.sign.position);
     QVERIFY(session.shown(session.profile) && session.shown(session.fortune));
@@ -558,18 +559,18 @@ void SignPagesTest::profileClosedBeforeTheWayBack()
     }
     session.forget();
 
-    session.click(session.fortune, u"Command1");
+    QVERIFY(session.click(session.fortune, u"Command1"));
 
     // Only a handler that names the profile touches it: it creates it afresh, hidden.
     bool namesProfile = false;
-    QStringList steps;
+    QList<RegistryStep> steps;
     for (const expected::Step &step : row->steps) {
         if (step.screen == session.profile) {
             namesProfile = true;
             if (closeProfile)
-                steps << QStringLiteral("Created ") + session.profile;
+                steps << created(session.profile);
         }
-        steps << describe(step);
+        steps << reported(step);
     }
     QCOMPARE(session.steps, steps);
     QVERIFY(session.shown(u"Form12"));
@@ -593,27 +594,29 @@ void SignPagesTest::menuClosedBeforeTheFortune_data()
 void SignPagesTest::menuClosedBeforeTheFortune()
 {
     QFETCH(const expected::Handler *, row);
-    Session session(*signOf(row->screen));
+    const signs::ZodiacSign *owner = signOf(row->screen);
+    QVERIFY2(owner, qPrintable(row->screen.toString()));
+    Session session(*owner);
     session.registry.Show(u"Form12");
-    session.click(u"Form12", session.sign.menuButton);
-    session.click(u"Form12", u"Command1");
+    QVERIFY(session.click(u"Form12", session.sign.menuButton));
+    QVERIFY(session.click(u"Form12", u"Command1"));
     QVERIFY(session.shown(session.profile));
     QCOMPARE(session.registry.Value(u"Form12", session.sign.menuButton), -1);
     session.registry.screen(u"Form12")->close();
     session.forget();
 
-    session.click(session.profile, u"Command2");
-    QStringList steps;
+    QVERIFY(session.click(session.profile, u"Command2"));
+    QList<RegistryStep> steps;
     for (const expected::Step &step : row->steps) {
         if (step.screen == session.fortune || step.screen == u"Form12")
-            steps << QStringLiteral("Created ") + step.screen.toString();
-        steps << describe(step);
+            steps << created(step.screen);
+        steps << reported(step);
     }
     QCOMPARE(session.steps, steps);
     QVERIFY(session.registry.screen(u"Form12"));
     QVERIFY(!session.shown(u"Form12"));
 
-    session.click(session.fortune, u"Command1");
+    QVERIFY(session.click(session.fortune, u"Command1"));
     QVERIFY(session.shown(u"Form12"));
     for (const signs::ZodiacSign &sign : signs::SignCatalogue)
         QCOMPARE(session.registry.Value(u"Form12", sign.menuButton), 0);
@@ -719,5 +722,5 @@ void SignPagesTest::textsInBig5()
     }
 }
 
-QTEST_MAIN(SignPagesTest)
+ZODIAC_TEST_MAIN(SignPagesTest)
 #include "tst_sign_pages.moc"

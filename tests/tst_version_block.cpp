@@ -1,6 +1,7 @@
 // The resource script compiled by the MinGW resource compiler, and its output read byte by byte:
 // exactly the icon images, the icon group and the version block, with exactly their values.
 #include "tests/little_endian.h"
+#include "tests/suite.h"
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -152,6 +153,7 @@ class VersionBlockTest : public QObject {
     }
 
 private slots:
+    void cleanup() { QCOMPARE(windowsLeft(), QStringList()); }
     void initTestCase();
     void exactlyTheIconGroupAndTheVersionBlock();
     void iconImageIsTheIconFilesImage_data();
@@ -360,5 +362,5 @@ void VersionBlockTest::translationIsChineseTaiwanInUtf16()
     QCOMPARE(le(translation.value, 2, 2), 1200u);
 }
 
-QTEST_MAIN(VersionBlockTest)
+ZODIAC_TEST_MAIN(VersionBlockTest)
 #include "tst_version_block.moc"
