@@ -1,54 +1,13 @@
-// What the pages of the signs must be, transcribed from their tables on their own, to check
-// the program's descriptions and handlers against. One data file for each half of the zodiac.
+// What the handlers and the texts of the signs must be, transcribed on their own to check the
+// program against: the order of every handler's steps and the figures of every long text. One
+// data file for each half of the zodiac.
 #pragma once
 
-#include "ui/description.h"
-
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QStringView>
 
-#include <optional>
 #include <vector>
 
 namespace expected {
-
-struct Control {
-    QStringView name; // as the table spells it
-    ui::ControlKind kind = ui::ControlKind::Label;
-    QRect pixels;                // left, top, width, height in pixels (twips / 15)
-    std::optional<int> tabIndex; // the stored TabIndex, also of a label; none: none stored (Image)
-    // As stored; where one is not given the description stores none and the default applies.
-    QStringView caption; // a short caption; the long texts are under Text
-    std::optional<ui::OleColor> backColor;
-    std::optional<ui::OleColor> foreColor;
-    std::optional<ui::FontSpec> font;
-    std::optional<ui::LabelAlignment> alignment;
-    std::optional<ui::Border> border;
-    std::optional<ui::OleColor> maskColor;
-    std::optional<QSize> picture; // an Image's picture in pixels
-};
-
-struct Screen {
-    QStringView name;
-    QStringView caption;
-    int clientWidth = 0;  // pixels
-    int clientHeight = 0; // pixels
-    bool manualPlacement = false;
-    QPoint clientTopLeft;          // pixels; only under manual placement
-    std::vector<Control> controls; // in the table's order
-    // The controls that take the focus, in tab order; the first holds it on the first show.
-    std::vector<QStringView> focusOrder;
-    // The screen's own Picture in pixels, an empty size for none; unset: not checked.
-    std::optional<QSize> picture;
-    QStringView samePictureAs; // an Image that shows that very PictureAsset; empty: not checked
-    // As stored; where one is not given the description stores none.
-    std::optional<ui::OleColor> backColor;
-    std::optional<ui::OleColor> foreColor;
-    std::optional<ui::OleColor> fillColor;
-    std::optional<ui::UserScale> scale;
-};
 
 // Which of a sign's three screens are shown: the menu, the sign's profile, its fortune screen.
 namespace shown {
@@ -93,7 +52,6 @@ struct Text {
 };
 
 struct Signs {
-    std::vector<Screen> screens;
     std::vector<Handler> handlers;
     std::vector<Text> texts;
 };

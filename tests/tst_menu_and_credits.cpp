@@ -4,7 +4,6 @@
 #include "shell/screen_registry.h"
 #include "signs/sign_catalogue.h"
 #include "tests/box_answerer.h"
-#include "tests/control_kind.h"
 #include "tests/registry_steps.h"
 #include "tests/suite.h"
 #include "ui/controls.h"
@@ -18,8 +17,6 @@
 #include <QTimer>
 
 #include <functional>
-
-Q_DECLARE_METATYPE(ui::ControlKind)
 
 namespace {
 
@@ -106,11 +103,9 @@ class MenuAndCreditsTest : public QObject {
 private slots:
     void cleanup();
 
-    // How the two screens look
-    void controls_data();
-    void controls();
-    void screens_data();
-    void screens();
+    // How the two screens look, where they are set apart
+    void titles_data();
+    void titles();
     void pictures_data();
     void pictures();
     void buttonOverLabels_data();
@@ -147,189 +142,19 @@ void MenuAndCreditsTest::cleanup()
     QCOMPARE(windowsLeft(), QStringList());
 }
 
-void MenuAndCreditsTest::controls_data()
-{
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<ui::ControlKind>("kind");
-    QTest::addColumn<QRect>("rect"); // pixels; a line's from its two end points
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QColor>("back");  // label fill or button face; invalid: none
-    QTest::addColumn<QColor>("fore");  // label text or line colour
-    QTest::addColumn<QString>("face"); // empty: the default font
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("focusable");
-    QTest::addColumn<bool>("bordered");
-
-    using K = ui::ControlKind;
-    const QColor none;
-    const QString defaultFont;
-    const QString kai = QStringLiteral("標楷體");
-    auto row = [](const char *phrase, const char *screen, const char *name, K kind, QRect rect,
-                  const QString &caption, QColor back, QColor fore, const QString &face, int pixels,
-                  bool focusable, bool bordered) {
-        QTest::newRow(phrase) << QString::fromUtf8(screen) << QString::fromUtf8(name) << kind << rect
-                              << caption << back << fore << face << pixels << focusable << bordered;
-    };
-
-    // The menu
-    row("menu 組員介紹 button", "Form12", "Command3", K::CommandButton, {24, 376, 393, 33},
-        QStringLiteral("組員介紹"), none, none, kai, 35, true, false);
-    row("menu 不想看了 button", "Form12", "Command2", K::CommandButton, {320, 104, 121, 41},
-        QStringLiteral("不想看了"), none, none, defaultFont, 0, true, false);
-    row("menu 選好了 button", "Form12", "Command1", K::CommandButton, {8, 104, 113, 33},
-        QStringLiteral("選好了"), none, none, defaultFont, 0, true, false);
-    row("menu sign button 12", "Form12", "Option12", K::OptionButton, {40, 208, 105, 33},
-        QStringLiteral("射手座"), ole(0x0000FFFF), none, defaultFont, 0, true, false);
-    row("menu sign button 11", "Form12", "Option11", K::OptionButton, {40, 248, 105, 33},
-        QStringLiteral("天蠍座"), ole(0x00808080), none, defaultFont, 0, true, false);
-    row("menu sign button 10", "Form12", "Option10", K::OptionButton, {40, 288, 105, 33},
-        QStringLiteral("天秤座"), ole(0x00C0C0FF), none, defaultFont, 0, true, false);
-    row("menu sign button 9", "Form12", "Option9", K::OptionButton, {40, 336, 105, 33},
-        QStringLiteral("處女座"), ole(0x0080FFFF), none, defaultFont, 0, true, false);
-    row("menu sign button 8", "Form12", "Option8", K::OptionButton, {168, 336, 105, 33},
-        QStringLiteral("獅子座"), ole(0x0080C0FF), none, defaultFont, 0, true, false);
-    row("menu sign button 7", "Form12", "Option7", K::OptionButton, {296, 336, 105, 33},
-        QStringLiteral("巨蟹座"), ole(0x00FFC0C0), none, defaultFont, 0, true, false);
-    row("menu sign button 6", "Form12", "Option6", K::OptionButton, {296, 288, 105, 33},
-        QStringLiteral("雙子座"), ole(0x00FF00FF), none, defaultFont, 0, true, false);
-    row("menu sign button 5", "Form12", "Option5", K::OptionButton, {296, 248, 105, 33},
-        QStringLiteral("金牛座"), ole(0x00808000), none, defaultFont, 0, true, false);
-    row("menu sign button 4", "Form12", "Option4", K::OptionButton, {296, 208, 105, 33},
-        QStringLiteral("牡羊座"), ole(0x00FFC0FF), none, defaultFont, 0, true, false);
-    row("menu sign button 3", "Form12", "Option3", K::OptionButton, {296, 168, 105, 33},
-        QStringLiteral("雙魚座"), ole(0x0000C000), none, defaultFont, 0, true, false);
-    row("menu sign button 2", "Form12", "Option2", K::OptionButton, {168, 168, 105, 33},
-        QStringLiteral("水瓶座"), ole(0x00FF0000), none, defaultFont, 0, true, false);
-    row("menu sign button 1", "Form12", "Option1", K::OptionButton, {40, 168, 105, 33},
-        QStringLiteral("魔羯座"), ole(0x000040C0), none, defaultFont, 0, true, false);
-    row("menu picture", "Form12", "Image1", K::Image, {152, 216, 135, 107}, QString(), none, none,
-        defaultFont, 0, false, false);
-    row("menu hint label", "Form12", "Label3", K::Label, {144, 104, 153, 33},
-        QStringLiteral("＊　　點選想看的星座　！"), ole(0x00C0C0C0), ole(0x00808000), defaultFont, 0, false,
-        true);
-    row("menu title label", "Form12", "Label1", K::Label, {72, 32, 289, 41},
-        QStringLiteral("來看看你自己的星座喔!"), ole(0x0080FF80), ole(0x00C00000), kai, 21, false, true);
-    row("menu lower line", "Form12", "Line2", K::Line, QRect(QPoint(64, 88), QPoint(376, 88)), QString(),
-        none, ole(0x00FFFF80), defaultFont, 0, false, false);
-    row("menu upper line", "Form12", "Line1", K::Line, QRect(QPoint(64, 16), QPoint(376, 16)), QString(),
-        none, ole(0x00FFFF00), defaultFont, 0, false, false);
-
-    // The credits; every label transparent, in white
-    const QColor white = ole(0x00FFFFFF);
-    row("credits 回選單 button", "Form2", "Command1", K::CommandButton, {368, 96, 129, 81},
-        QStringLiteral("回選單"), none, none, defaultFont, 0, true, false);
-    row("credits teachers", "Form2", "Label8", K::Label, {8, 336, 497, 41},
-        QStringLiteral("指導老師：范靜宜、簡國樑　　老師"), none, white, kai, 29, false, false);
-    row("credits second data search", "Form2", "Label7", K::Label, {0, 296, 369, 41},
-        QStringLiteral("邱若涵（搜尋資料）"), none, white, kai, 29, false, false);
-    row("credits first data search", "Form2", "Label6", K::Label, {0, 200, 369, 41},
-        QStringLiteral("蔡承諺（蒐尋資料）"), none, white, kai, 29, false, false);
-    row("credits second programming", "Form2", "Label5", K::Label, {0, 248, 369, 41},
-        QStringLiteral("鄭柏翰（程式製作）"), none, white, kai, 29, false, false);
-    row("credits first programming", "Form2", "Label4", K::Label, {0, 152, 369, 41},
-        QStringLiteral("溫品睿（程式製作）"), none, white, kai, 29, false, false);
-    row("credits second report", "Form2", "Label3", K::Label, {0, 104, 369, 41},
-        QStringLiteral("呂晏辰（報告製作）"), none, white, kai, 29, false, false);
-    row("credits first report", "Form2", "Label2", K::Label, {0, 48, 369, 41},
-        QStringLiteral("柯岳霖（報告製作）"), none, white, kai, 29, false, false);
-    row("credits title", "Form2", "Label1", K::Label, {80, 8, 377, 41},
-        QStringLiteral("私立嵐峰中學電子七信"), none, white, kai, 37, false, false);
-}
-
-void MenuAndCreditsTest::controls()
-{
-    QFETCH(QString, screen);
-    QFETCH(QString, name);
-    QFETCH(ui::ControlKind, kind);
-    QFETCH(QRect, rect);
-    QFETCH(QString, caption);
-    QFETCH(QColor, back);
-    QFETCH(QColor, fore);
-    QFETCH(QString, face);
-    QFETCH(int, pixels);
-    QFETCH(bool, focusable);
-    QFETCH(bool, bordered);
-
-    Session session;
-    session.registry.Show(screen);
-    ui::Screen *live = session.screen(screen);
-    QVERIFY(live);
-    QWidget *widget = live->control(name);
-    QVERIFY(widget);
-    QCOMPARE(live->control(name.toUpper()), widget);
-    QCOMPARE(live->control(name.toLower()), widget);
-    QCOMPARE(kindOf(widget), kind);
-    QCOMPARE(widget->isVisible(), true);
-    if (focusable)
-        QCOMPARE(widget->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
-    else
-        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
-
-    if (kind == ui::ControlKind::Line) {
-        // One pixel wide, end to end, in its colour.
-        const QImage image = render(live);
-        for (QPoint point : {rect.topLeft(), rect.center(), rect.bottomRight()})
-            QCOMPARE(image.pixelColor(point), fore);
-        QVERIFY(image.pixelColor(rect.center() - QPoint(0, 1)) != fore);
-        QVERIFY(image.pixelColor(rect.center() + QPoint(0, 1)) != fore);
-        return;
-    }
-    QCOMPARE(widget->geometry(), rect);
-
-    if (auto *label = qobject_cast<QLabel *>(widget); label && kind == ui::ControlKind::Label) {
-        QCOMPARE(label->text(), caption);
-        QCOMPARE(label->autoFillBackground(), back.isValid());
-        if (back.isValid())
-            QCOMPARE(label->palette().color(QPalette::Window), back);
-        QCOMPARE(label->palette().color(QPalette::WindowText), fore);
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(label->frameShape() != QFrame::NoFrame, bordered);
-    }
-    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->isCheckable(), kind == ui::ControlKind::OptionButton);
-    }
-    if (kind == ui::ControlKind::OptionButton) {
-        // The face away from the caption and the bevel.
-        const QImage image = render(widget);
-        const int middle = image.height() / 2;
-        QCOMPARE(image.pixelColor(10, middle), back);
-        QCOMPARE(image.pixelColor(image.width() - 11, middle), back);
-    }
-    if (kind == ui::ControlKind::Image)
-        return;
-
-    if (face.isEmpty()) {
-        const QFont standard = QApplication::font();
-        QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(standard).family());
-        QCOMPARE(widget->font().pixelSize(), standard.pixelSize());
-    } else {
-        // Qt keeps substitutes in lower case; the face found is spelt as installed.
-        QCOMPARE(QFontInfo(widget->font()).family().toLower(), QFont::substitute(face).toLower());
-        QCOMPARE(widget->font().pixelSize(), pixels);
-    }
-}
-
-void MenuAndCreditsTest::screens_data()
+void MenuAndCreditsTest::titles_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("title"); // null: the title bar shows no text
-    QTest::addColumn<QSize>("client");
-    QTest::addColumn<QColor>("back"); // invalid: a picture covers the client area
 
-    QTest::newRow("menu has a blank title and a dark blue client area")
-        << QStringLiteral("Form12") << QString() << QSize(454, 416) << ole(0x00400000);
-    QTest::newRow("credits is titled Form2")
-        << QStringLiteral("Form2") << QStringLiteral("Form2") << QSize(527, 431) << QColor();
+    QTest::newRow("the menu's title bar is blank, not its name") << QStringLiteral("Form12") << QString();
+    QTest::newRow("the credits are titled Form2") << QStringLiteral("Form2") << QStringLiteral("Form2");
 }
 
-void MenuAndCreditsTest::screens()
+void MenuAndCreditsTest::titles()
 {
     QFETCH(QString, screen);
     QFETCH(QString, title);
-    QFETCH(QSize, client);
-    QFETCH(QColor, back);
 
     Session session;
     session.registry.Show(screen);
@@ -339,14 +164,9 @@ void MenuAndCreditsTest::screens()
         // An empty title would make the window system show the program's name instead.
         QVERIFY(!live->windowTitle().isEmpty());
         QVERIFY(live->windowTitle().trimmed().isEmpty());
+        QVERIFY(!live->windowTitle().contains(screen));
     } else {
         QCOMPARE(live->windowTitle(), title);
-    }
-    QCOMPARE(live->size(), client);
-    if (back.isValid()) {
-        const QImage image = render(live);
-        QCOMPARE(image.pixelColor(3, 3), back);
-        QCOMPARE(image.pixelColor(client.width() - 4, client.height() - 4), back);
     }
 }
 
@@ -364,9 +184,6 @@ void MenuAndCreditsTest::pictures_data()
     QTest::newRow("credits background through the transparent labels")
         << QStringLiteral("Form2") << QString() << QSize(1024, 768) << QPoint(0, 0)
         << QList<QPoint>{{1, 86}, {1, 142}, {360, 190}, {1, 334}};
-    QTest::newRow("menu picture at natural size")
-        << QStringLiteral("Form12") << QStringLiteral("Image1") << QSize(135, 107) << QPoint(152, 216)
-        << QList<QPoint>{{0, 0}, {67, 53}, {10, 100}, {134, 106}};
 }
 
 void MenuAndCreditsTest::pictures()

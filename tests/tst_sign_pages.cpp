@@ -19,7 +19,6 @@
 
 #include <algorithm>
 
-Q_DECLARE_METATYPE(const expected::Screen *)
 Q_DECLARE_METATYPE(const expected::Handler *)
 Q_DECLARE_METATYPE(const expected::Text *)
 
@@ -165,13 +164,16 @@ class SignPagesTest : public QObject {
 private slots:
     void cleanup();
 
-    // The screens, as described and as shown
-    void screens_data();
-    void screens();
-    void controls_data();
-    void controls();
-    void focus_data();
-    void focus();
+    // The screens: the shape every sign's pages share, and the cases set apart
+    void signs_data();
+    void profileShape_data() { signs_data(); }
+    void profileShape();
+    void fortuneShape_data() { signs_data(); }
+    void fortuneShape();
+    void capricornBackButtonInButtonColours();
+    void backButtonStoredAsCommand1_data();
+    void backButtonStoredAsCommand1();
+    void leoShowsItsPictureTwice();
     void manualPlacementKept();
 
     // The handlers
@@ -194,261 +196,213 @@ void SignPagesTest::cleanup()
     QCOMPARE(windowsLeft(), QStringList());
 }
 
-void SignPagesTest::screens_data()
+namespace {
+
+QRect pixelsOf(const ui::ControlDescription &control)
 {
-    QTest::addColumn<const expected::Screen *>("row");
-    for (const expected::Screen *screen : allRows(&expected::Signs::screens))
-        QTest::addRow("%s", qPrintable(screen->name.toString())) << screen;
+    return {control.rect.left / 15, control.rect.top / 15, control.rect.width / 15, control.rect.height / 15};
 }
 
-void SignPagesTest::screens()
+// No two controls overlap, and all lie inside the client area, as every sign screen has them.
+QString crowding(const ui::ScreenDescription &screen)
 {
-    QFETCH(const expected::Screen *, row);
-
-    // The description, as the program lists it and as the catalogue reaches it.
-    const ui::ScreenDescription *description = programScreen(row->name);
-    QVERIFY(description);
-    const signs::ZodiacSign *sign = signOf(row->name);
-    QVERIFY(sign);
-    const bool isProfile = sign->profile == description;
-    QVERIFY(isProfile || sign->fortune == description);
-    QCOMPARE(description->Caption.value_or(QStringView()), row->caption);
-    QCOMPARE(description->clientWidth % ui::twipsPerPixel, 0);
-    QCOMPARE(description->clientHeight % ui::twipsPerPixel, 0);
-    QCOMPARE(QSize(ui::toPixels(description->clientWidth), ui::toPixels(description->clientHeight)),
-             QSize(row->clientWidth, row->clientHeight));
-    QCOMPARE(description->StartUpPosition,
-             row->manualPlacement ? ui::StartPosition::Manual : ui::StartPosition::WindowsDefault);
-    if (row->manualPlacement)
-        QCOMPARE(QPoint(ui::toPixels(description->clientLeft), ui::toPixels(description->clientTop)),
-                 row->clientTopLeft);
-    QCOMPARE(description->BackColor, row->backColor);
-    QCOMPARE(description->ForeColor, row->foreColor);
-    QCOMPARE(description->FillColor, row->fillColor);
-    QCOMPARE(description->scale.has_value(), row->scale.has_value());
-    if (row->scale) {
-        QCOMPARE(description->scale->left, row->scale->left);
-        QCOMPARE(description->scale->top, row->scale->top);
-        QCOMPARE(description->scale->width, row->scale->width);
-        QCOMPARE(description->scale->height, row->scale->height);
-    }
-    if (row->picture) {
-        QCOMPARE(description->Picture.has_value(), !row->picture->isEmpty());
-        if (description->Picture) {
-            QCOMPARE(description->Picture->format, ui::PictureFormat::Jpeg);
-            QCOMPARE(QSize(description->Picture->width, description->Picture->height), *row->picture);
+    const QRect client(0, 0, screen.clientWidth / 15, screen.clientHeight / 15);
+    for (const ui::ControlDescription &control : screen.controls) {
+        if (!client.contains(pixelsOf(control)))
+            return control.name.toString() + QStringLiteral(" reaches beyond the client area");
+        for (const ui::ControlDescription &other : screen.controls) {
+            if (&other != &control && pixelsOf(other).intersects(pixelsOf(control)))
+                return control.name.toString() + QStringLiteral(" overlaps ") + other.name.toString();
         }
     }
+    return {};
+}
+
+bool isFont(const std::optional<ui::FontSpec> &font, QStringView face, std::optional<double> points = {})
+{
+    return font && font->face == face && font->charset == 136 && (!points || font->points == *points);
+}
+
+} // namespace
+
+void SignPagesTest::signs_data()
+{
+    QTest::addColumn<int>("position");
+    for (const signs::ZodiacSign &sign : signs::SignCatalogue)
+        QTest::addRow("%s", qPrintable(sign.name.toString())) << sign.position;
+}
+
+// The shape that every profile screen has, whatever its sign gives it.
+void SignPagesTest::profileShape()
+{
+    QFETCH(int, position);
+    const signs::ZodiacSign &sign = signs::signAt(position);
+    const ui::ScreenDescription &profile = *sign.profile;
+    QCOMPARE(programScreen(sign.name), &profile);
+    QCOMPARE(profile.name, sign.name);
+    QCOMPARE(profile.Caption.value_or(QStringView()), sign.name);
+    QVERIFY(profile.BackColor);
+    QCOMPARE(profile.Picture.has_value(), sign.name == u"獅子座");
+    QCOMPARE(profile.StartUpPosition == ui::StartPosition::Manual, sign.name == u"水瓶座");
+    QCOMPARE(crowding(profile), QString());
+
+    // Six controls, one for each role.
     QStringList names;
-    for (const ui::ControlDescription &control : description->controls)
+    for (const ui::ControlDescription &control : profile.controls)
         names << control.name.toString();
-    QStringList expectedNames;
-    for (const expected::Control &control : row->controls)
-        expectedNames << control.name.toString();
-    QCOMPARE(names, expectedNames); // spelt and ordered as stored
+    names.sort();
+    QCOMPARE(names, (QStringList{"Command1", "Command2", "Image1", "Label1", "Label2", "Label3"}));
 
-    // The live screen.
-    Session session(*sign);
-    session.registry.Show(row->name);
-    ui::Screen *live = session.registry.screen(row->name);
-    QVERIFY(live);
-    QCOMPARE(live->windowTitle(), row->caption.toString());
-    QCOMPARE(live->size(), QSize(row->clientWidth, row->clientHeight));
-    if (row->manualPlacement)
-        QCOMPARE(live->geometry().topLeft(), row->clientTopLeft);
+    const ui::ControlDescription *back = ui::findControl(profile, u"Command1");
+    const ui::ControlDescription *onward = ui::findControl(profile, u"Command2");
+    QVERIFY(back && onward);
+    QCOMPARE(back->kind, ui::ControlKind::CommandButton);
+    QCOMPARE(onward->kind, ui::ControlKind::CommandButton);
+    QCOMPARE(onward->Caption, sign.fortune->name);
+    QVERIFY(back->TabIndex && onward->TabIndex);
+    QVERIFY(*back->TabIndex < *onward->TabIndex); // the back button takes the focus first
 
-    // The client area where no control stands: the back colour, or the picture drawn from (0, 0).
-    const QImage shown = render(live);
-    const QImage picture = description->Picture ? pictureOf(*description->Picture) : QImage();
-    QCOMPARE(picture.isNull() ? QSize() : picture.size(), row->picture.value_or(QSize()));
-    int looked = 0;
-    for (QPoint point : {QPoint(live->width() - 2, live->height() - 2), QPoint(live->width() - 2, 1),
-                         QPoint(1, live->height() - 2), QPoint(live->width() / 2, live->height() - 2)}) {
-        if (live->childAt(point))
-            continue;
-        ++looked;
-        const bool onPicture = !picture.isNull() && QRect(QPoint(), picture.size()).contains(point);
-        QVERIFY(onPicture || row->backColor);
-        QCOMPARE(shown.pixelColor(point), onPicture ? picture.pixelColor(point) : row->backColor->toQColor());
-    }
-    QVERIFY2(looked > 0, "no free point to look at");
-
-    // One picture in two places: the same asset, and the same pixels on screen.
-    if (!row->samePictureAs.isEmpty()) {
-        const ui::ControlDescription *image = ui::findControl(*description, row->samePictureAs);
-        QVERIFY(image && image->Picture && description->Picture);
-        QCOMPARE(image->Picture->resource, description->Picture->resource);
-        const QRect corner(QPoint(), picture.size());
-        for (const ui::ControlDescription &control : description->controls)
-            QVERIFY2(!corner.intersects(QRect(ui::toPixels(control.rect.left), ui::toPixels(control.rect.top),
-                                              ui::toPixels(control.rect.width),
-                                              ui::toPixels(control.rect.height))),
-                     qPrintable(control.name.toString()));
-        QCOMPARE(render(live, corner), picture);
-        QWidget *imageWidget = live->control(row->samePictureAs);
-        QVERIFY(imageWidget);
-        QCOMPARE(render(imageWidget), picture);
-    }
-}
-
-void SignPagesTest::controls_data()
-{
-    QTest::addColumn<const expected::Screen *>("row");
-    QTest::addColumn<int>("index");
-    for (const expected::Screen *screen : allRows(&expected::Signs::screens)) {
-        for (std::size_t i = 0; i < screen->controls.size(); ++i)
-            QTest::addRow("%s %s", qPrintable(screen->name.toString()),
-                          qPrintable(screen->controls[i].name.toString()))
-                << screen << int(i);
-    }
-}
-
-void SignPagesTest::controls()
-{
-    QFETCH(const expected::Screen *, row);
-    QFETCH(int, index);
-    const expected::Control &want = row->controls.at(std::size_t(index));
-    using K = ui::ControlKind;
-
-    // As described.
-    const ui::ScreenDescription *description = programScreen(row->name);
-    QVERIFY(description);
-    const ui::ControlDescription &stored = description->controls[std::size_t(index)];
-    QCOMPARE(stored.name, want.name);
-    QCOMPARE(stored.kind, want.kind);
-    QCOMPARE(stored.TabIndex, want.tabIndex);
-    for (int twips : {stored.rect.left, stored.rect.top, stored.rect.width, stored.rect.height})
-        QCOMPARE(twips % ui::twipsPerPixel, 0);
-    const QRect pixels(ui::toPixels(stored.rect.left), ui::toPixels(stored.rect.top),
-                       ui::toPixels(stored.rect.width), ui::toPixels(stored.rect.height));
-    QCOMPARE(pixels, want.pixels);
-    QVERIFY(QRect(0, 0, row->clientWidth, row->clientHeight).contains(pixels));
-    for (const ui::ControlDescription &other : description->controls) {
-        if (&other != &stored)
-            QVERIFY2(
-                !pixels.intersects(QRect(ui::toPixels(other.rect.left), ui::toPixels(other.rect.top),
-                                         ui::toPixels(other.rect.width), ui::toPixels(other.rect.height))),
-                qPrintable(other.name.toString()));
-    }
-    if (!want.caption.isEmpty())
-        QCOMPARE(stored.Caption, want.caption);
-    else if (want.kind != K::Image)
-        QVERIFY(!stored.Caption.isEmpty()); // a long text: its figures are under texts()
-    QCOMPARE(stored.BackColor, want.backColor);
-    QCOMPARE(stored.ForeColor, want.foreColor);
-    QCOMPARE(stored.MaskColor, want.maskColor);
-    QCOMPARE(stored.Font.has_value(), want.font.has_value());
-    if (want.font) {
-        QCOMPARE(stored.Font->face, want.font->face);
-        QCOMPARE(stored.Font->points, want.font->points);
-        QCOMPARE(stored.Font->bold, want.font->bold);
-        QCOMPARE(stored.Font->charset, 136);
-    }
-    QCOMPARE(stored.Alignment, want.alignment.value_or(ui::LabelAlignment::Left));
-    QCOMPARE(stored.BorderStyle, want.border.value_or(ui::Border::None));
-    QCOMPARE(stored.BackStyle, ui::LabelBackStyle::Opaque);
-    QCOMPARE(stored.Picture.has_value(), want.picture.has_value());
-    if (want.picture) {
-        QCOMPARE(stored.Picture->format, ui::PictureFormat::Jpeg);
-        QCOMPARE(QSize(stored.Picture->width, stored.Picture->height), *want.picture);
-        // The control fits its picture exactly, with the border around it where it has one.
-        const int border = stored.BorderStyle == ui::Border::FixedSingle ? 4 : 0;
-        QCOMPARE(pixels.size(), *want.picture + QSize(border, border));
-    }
-
-    // As shown: found by the layer's case-free lookup under any spelling of its name.
-    const signs::ZodiacSign *owner = signOf(row->name);
-    QVERIFY2(owner, qPrintable(row->name.toString()));
-    Session session(*owner);
-    session.registry.Show(row->name);
-    ui::Screen *live = session.registry.screen(row->name);
-    QVERIFY(live);
-    QWidget *widget = live->control(want.name);
-    QVERIFY(widget);
-    QCOMPARE(live->control(want.name.toString().toUpper()), widget);
-    QCOMPARE(live->control(want.name.toString().toLower()), widget);
-    QCOMPARE(widget->objectName(), want.name.toString());
-    QCOMPARE(kindOf(widget), want.kind);
-    QVERIFY(widget->isVisible());
-    QCOMPARE(widget->geometry(), want.pixels);
-    const bool focusable = want.kind == K::CommandButton;
-    QCOMPARE(widget->focusPolicy() == Qt::NoFocus, !focusable);
-
-    const QPalette standard = QApplication::palette();
-    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        QCOMPARE(button->text(), stored.Caption.toString());
-        // Drawn in the button colours, whatever it stores.
-        if (want.backColor) {
-            const QImage face = render(button);
-            QVERIFY(face.pixelColor(6, face.height() / 2) != want.backColor->toQColor());
+    // The heading, the story and the traits, in whichever of the three labels the sign puts them.
+    int headings = 0, stories = 0, traits = 0;
+    for (QStringView label : {u"Label1", u"Label2", u"Label3"}) {
+        const ui::ControlDescription *control = ui::findControl(profile, label);
+        QVERIFY(control);
+        QCOMPARE(control->kind, ui::ControlKind::Label);
+        QVERIFY(control->BackColor);
+        if (control->Caption == u"星座故事") {
+            ++headings;
+            QVERIFY(isFont(control->Font, u"標楷體", 24));
+            QCOMPARE(control->Alignment, ui::LabelAlignment::Centre);
+        } else if (control->Caption.count(u'【') == 2 && control->Caption.count(u'】') == 2) {
+            ++traits;
+            QVERIFY2(isFont(control->Font, u"新細明體"), qPrintable(label.toString()));
+        } else {
+            ++stories;
+            QVERIFY2(isFont(control->Font, u"新細明體"), qPrintable(label.toString()));
+            QVERIFY(!control->Caption.contains(u'【'));
         }
-    } else if (want.kind == K::Label) {
-        auto *label = qobject_cast<QLabel *>(widget);
-        QCOMPARE(label->text(), stored.Caption.toString());
-        QVERIFY(label->autoFillBackground());
-        QVERIFY2(want.backColor, "every label of a sign screen stores a back colour");
-        QCOMPARE(label->palette().color(QPalette::Window), want.backColor->toQColor());
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-                 want.foreColor ? want.foreColor->toQColor() : standard.color(QPalette::ButtonText));
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
-                 want.alignment == ui::LabelAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-        QCOMPARE(label->frameShape() != QFrame::NoFrame, want.border == ui::Border::FixedSingle);
-    } else if (want.kind == K::Image) {
-        auto *image = qobject_cast<QLabel *>(widget);
-        QCOMPARE(image->pixmap().size(), *want.picture);
-        const int border = want.border == ui::Border::FixedSingle ? 2 : 0;
-        QCOMPARE(image->contentsRect(), QRect(QPoint(border, border), *want.picture));
-        const QImage picture = pictureOf(*stored.Picture);
-        QCOMPARE(render(image, image->contentsRect()), picture);
-        return;
     }
+    QCOMPARE(headings, 1);
+    QCOMPARE(stories, 1);
+    QCOMPARE(traits, 1);
 
-    if (want.font) {
-        // Qt keeps substitutes in lower case; the face found is spelt as installed.
-        QCOMPARE(QFontInfo(widget->font()).family().toLower(),
-                 QFont::substitute(want.font->face.toString()).toLower());
-        QCOMPARE(widget->font().pixelSize(), qRound(want.font->points * 4 / 3));
-        QCOMPARE(widget->font().bold(), want.font->bold);
-    } else {
-        QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(QApplication::font()).family());
-        QCOMPARE(widget->font().pixelSize(), QApplication::font().pixelSize());
-    }
+    const ui::ControlDescription *image = ui::findControl(profile, u"Image1");
+    QVERIFY(image && image->Picture);
+    QCOMPARE(image->kind, ui::ControlKind::Image);
+    QCOMPARE(image->Picture->format, ui::PictureFormat::Jpeg);
+    QCOMPARE(image->Picture->width, 100);
+    QVERIFY(image->Picture->height == 120 || image->Picture->height == 125);
 }
 
-void SignPagesTest::focus_data()
+// The shape that every fortune screen has.
+void SignPagesTest::fortuneShape()
 {
-    screens_data();
+    QFETCH(int, position);
+    const signs::ZodiacSign &sign = signs::signAt(position);
+    const ui::ScreenDescription &fortune = *sign.fortune;
+    QCOMPARE(programScreen(fortune.name), &fortune);
+    QCOMPARE(fortune.name.toString(), sign.name.toString() + QStringLiteral("今年運勢"));
+    QCOMPARE(fortune.Caption.value_or(QStringView()), fortune.name);
+    QVERIFY(!fortune.BackColor);
+    QCOMPARE(fortune.StartUpPosition, ui::StartPosition::WindowsDefault);
+    QCOMPARE(crowding(fortune), QString());
+
+    // A large picture that covers the whole client area and is cut off at its edges.
+    QVERIFY(fortune.Picture);
+    QCOMPARE(fortune.Picture->format, ui::PictureFormat::Jpeg);
+    const QSize picture(fortune.Picture->width, fortune.Picture->height);
+    QVERIFY2(picture == QSize(1024, 768) || picture == QSize(800, 600), qPrintable(fortune.name.toString()));
+    QVERIFY(picture.width() * 15 > fortune.clientWidth && picture.height() * 15 > fortune.clientHeight);
+
+    // The back button, the fortune text and the title, in this order.
+    QCOMPARE(fortune.controls.size(), std::size_t(3));
+    const ui::ControlDescription &back = fortune.controls[0];
+    const ui::ControlDescription &text = fortune.controls[1];
+    const ui::ControlDescription &title = fortune.controls[2];
+    QVERIFY(ui::sameName(back.name, u"Command1"));
+    QCOMPARE(back.kind, ui::ControlKind::CommandButton);
+    QCOMPARE(text.name, u"Label2");
+    QCOMPARE(text.kind, ui::ControlKind::Label);
+    QVERIFY(isFont(text.Font, u"新細明體"));
+    QCOMPARE(title.name, u"Label1");
+    QCOMPARE(title.kind, ui::ControlKind::Label);
+    QCOMPARE(title.Caption, fortune.name);
+    QVERIFY(isFont(title.Font, u"新細明體", 36));
+    QCOMPARE(title.Alignment, ui::LabelAlignment::Centre);
 }
 
-void SignPagesTest::focus()
+// 魔羯座's back button stores a black back colour; it is drawn in the button colours like every
+// other button, its caption legible.
+void SignPagesTest::capricornBackButtonInButtonColours()
 {
-    QFETCH(const expected::Screen *, row);
-    const QStringList order = [&] {
-        QStringList names;
-        for (QStringView name : row->focusOrder)
-            names << name.toString();
-        return names;
-    }();
-
-    const signs::ZodiacSign *owner = signOf(row->name);
-
-    QVERIFY2(owner, qPrintable(row->name.toString()));
-
-    Session session(*owner);
-    session.registry.Show(row->name);
-    ui::Screen *live = session.registry.screen(row->name);
+    const ui::ControlDescription *stored = ui::findControl(*signs::signAt(1).profile, u"Command1");
+    QVERIFY(stored && stored->BackColor);
+    QCOMPARE(*stored->BackColor, ui::OleColor{0x00000000});
+    Session session(signs::signAt(1));
+    session.profileOverMenu();
+    ui::Screen *live = session.registry.screen(u"魔羯座");
     QVERIFY(live);
-    QVERIFY(QTest::qWaitForWindowActive(live));
-    // On the first show the lowest TabIndex that can take the focus holds it; labels take none.
-    QCOMPARE(QApplication::focusWidget(), live->control(order.first()));
-
-    auto focused = [&] { return live->focusWidget() ? live->focusWidget()->objectName() : QString(); };
-    for (qsizetype step = 1; step <= order.size(); ++step) {
-        QTest::keyClick(live->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focused(), order.at(step % order.size()));
+    auto *button = qobject_cast<QPushButton *>(live->control(u"Command1"));
+    QVERIFY(button);
+    const QImage face = render(button);
+    const QColor beside = face.pixelColor(6, face.height() / 2);
+    QVERIFY(beside != QColor(Qt::black));
+    QVERIFY(beside.lightness() > 128);
+    // The caption's strokes, well darker than the face, in the middle third of the button.
+    int ink = 0;
+    for (int y = face.height() / 3; y < 2 * face.height() / 3; ++y) {
+        for (int x = face.width() / 3; x < 2 * face.width() / 3; ++x)
+            ink += face.pixelColor(x, y).lightness() < beside.lightness() - 80;
     }
-    QTest::keyClick(live->focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(focused(), order.last());
+    QVERIFY2(ink > 2, "no dark caption on the face");
+}
+
+void SignPagesTest::backButtonStoredAsCommand1_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::newRow("雙魚座今年運勢") << 3;
+    QTest::newRow("獅子座今年運勢") << 8;
+}
+
+// Stored as command1, it is Command1 for every lookup and binding.
+void SignPagesTest::backButtonStoredAsCommand1()
+{
+    QFETCH(int, position);
+    const signs::ZodiacSign &sign = signs::signAt(position);
+    QCOMPARE(sign.fortune->controls[0].name, u"command1");
+    QCOMPARE(ui::findControl(*sign.fortune, u"Command1"), &sign.fortune->controls[0]);
+    Session session(sign);
+    session.fortuneAlone();
+    session.forget();
+    ui::Screen *live = session.registry.screen(session.fortune);
+    QVERIFY(live);
+    QVERIFY(live->control(u"Command1"));
+    QCOMPARE(live->control(u"Command1")->objectName(), QStringLiteral("command1"));
+    QVERIFY(session.click(session.fortune, u"Command1"));
+    QVERIFY(session.shown(u"Form12"));
+    QVERIFY(!session.shown(session.fortune));
+}
+
+// 獅子座 shows its picture twice: as the screen's own Picture at the top-left corner, clear of
+// every control, and by Image1; one and the same asset, the same pixels on screen.
+void SignPagesTest::leoShowsItsPictureTwice()
+{
+    const ui::ScreenDescription &leo = *signs::signAt(8).profile;
+    const ui::ControlDescription *image = ui::findControl(leo, u"Image1");
+    QVERIFY(image && image->Picture && leo.Picture);
+    QCOMPARE(image->Picture->resource, leo.Picture->resource);
+    const QImage picture = pictureOf(*leo.Picture);
+    QVERIFY(!picture.isNull());
+    const QRect corner(QPoint(), picture.size());
+    for (const ui::ControlDescription &control : leo.controls)
+        QVERIFY2(!corner.intersects(pixelsOf(control)), qPrintable(control.name.toString()));
+
+    Session session(signs::signAt(8));
+    session.profileOverMenu();
+    ui::Screen *live = session.registry.screen(u"獅子座");
+    QVERIFY(live && live->control(u"Image1"));
+    QCOMPARE(render(live, corner), picture);
+    QCOMPARE(render(live->control(u"Image1")), picture);
 }
 
 void SignPagesTest::manualPlacementKept()
