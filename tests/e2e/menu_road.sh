@@ -1,6 +1,6 @@
 # The menu's own road: the warning box, the credits and back, every sign's pages, then the farewell.
 step "選好了 with no sign chosen gives the warning box"
-click_twips "$menu" 967 1807
+click_rect "$menu" "$(layout_rect Form12 Command1)"
 warning=$(wait_window "喔喔！有問題喔～") || fail "no warning box"
 xdotool windowactivate --sync "$warning" key Return
 wait_gone "喔喔！有問題喔～" || fail "the warning box stays open"
@@ -9,7 +9,7 @@ step "組員介紹 shows the credits; Space on its focused button returns the me
 old_place=$(client_place "$menu")
 xdotool windowmove "$menu" 40 50
 menu_place=$(wait_moved "$menu" "$old_place") || fail "the menu did not move"
-click_twips "$menu" 3307 5887
+click_rect "$menu" "$(layout_rect Form12 Command3)"
 credits=$(wait_window "Form2") || fail "no credits screen"
 wait_gone " " || fail "the menu is still shown beside the credits"
 xdotool windowactivate --sync "$credits" key space
@@ -22,7 +22,7 @@ back_place=$(client_place "$menu")
 . "$here/sign_roads.sh"
 
 step "不想看了 and its box end the program"
-click_twips "$menu" 5707 1867
+click_rect "$menu" "$(layout_rect Form12 Command2)"
 if farewell=$(wait_window "^^凸"); then
     xdotool windowactivate --sync "$farewell" key Return
 else

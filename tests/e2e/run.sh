@@ -1,12 +1,18 @@
 #!/bin/bash
 # The built program under a real X server with a window manager, driven by real X input.
-# Usage: run.sh PROGRAM
+# Usage: run.sh PROGRAM LAYOUT, where LAYOUT prints the screens' layout from their descriptions.
 set -u
 program=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d)
 app_pid='' wm_pid='' x_pid=''
 trap 'kill $app_pid $wm_pid $x_pid 2>/dev/null; rm -rf "$work"' EXIT
+"$2" >"$work/layout" || { echo "FAIL: no layout from $2"; exit 1; }
+
+# A screen's client size in twips, "WIDTHxHEIGHT", as its description gives it.
+layout_size() { awk -v s="$1" '$1 == "size" && $2 == s {print $3}' "$work/layout"; }
+# A control's rectangle in twips, "LEFT,TOP,WIDTH,HEIGHT"; names match without regard to case.
+layout_rect() { awk -v s="$1" -v c="$2" '$1 == "rect" && $2 == s && tolower($3) == tolower(c) {print $4}' "$work/layout"; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 x_pid=$!
@@ -115,9 +121,9 @@ greeting=$(wait_window "放鬆一下...") || fail "no greeting box"
 [ -z "$(wait_window_once "星座")" ] || fail "the opening screen is shown behind the greeting"
 xdotool windowactivate --sync "$greeting" key Return
 
-step "the opening screen, 497 x 404"
+step "the opening screen, of its described size"
 opening=$(wait_window "星座") || fail "no opening screen"
-[ "$(client_size "$opening")" = "497x404" ] || fail "opening client area is $(client_size "$opening")"
+check_size "$opening" "$(layout_size Form1)" "the opening screen"
 
 step "Space leaves it for the menu, whose title bar is blank"
 xdotool windowactivate --sync "$opening" key space
@@ -144,7 +150,9 @@ app_pid=$!
 greeting=$(wait_window "放鬆一下...") || fail "no greeting box at density 2"
 xdotool windowactivate --sync "$greeting" key Return
 opening=$(wait_window "星座") || fail "no opening screen at density 2"
-[ "$(client_size "$opening")" = "994x808" ] || fail "opening client area at density 2 is $(client_size "$opening")"
+opening_size=$(layout_size Form1)
+twice="$((2 * ${opening_size%x*} / 15))x$((2 * ${opening_size#*x} / 15))"
+[ "$(client_size "$opening")" = "$twice" ] || fail "opening client area at density 2 is $(client_size "$opening"), not $twice"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null
 app_pid=
