@@ -58,21 +58,23 @@ QImage pictureOf(const ui::PictureAsset &asset)
     return picture ? picture->toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
-// The program's screens, each shown alone as its first Show makes it; the greeting answered.
-struct Program {
-    BoxAnswerer boxes;
-    shell::ScreenRegistry registry{shell::programScreens()};
-
-    Program()
+// The program with one of its screens shown, as its first Show makes it; the greeting answered.
+// Null where there is no such screen.
+struct ShownScreen {
+    explicit ShownScreen(const QString &name)
+        : description(programScreen(name))
     {
         registry.setExit([](int) {});
+        if (description) {
+            registry.Show(name);
+            live = registry.screen(name);
+        }
     }
 
-    ui::Screen *show(const QString &name)
-    {
-        registry.Show(name);
-        return registry.screen(name);
-    }
+    BoxAnswerer boxes;
+    shell::ScreenRegistry registry{shell::programScreens()};
+    const ui::ScreenDescription *description;
+    ui::Screen *live = nullptr;
 };
 
 void addScreenRows()
@@ -117,11 +119,10 @@ void LiveScreensTest::cleanup()
 void LiveScreensTest::screenAsDescribed()
 {
     QFETCH(QString, screen);
-    const ui::ScreenDescription *description = programScreen(screen);
-    QVERIFY(description);
-    Program program;
-    ui::Screen *live = program.show(screen);
-    QVERIFY(live);
+    const ShownScreen program(screen);
+    QVERIFY(program.description && program.live);
+    const ui::ScreenDescription *description = program.description;
+    ui::Screen *live = program.live;
 
     if (description->Caption) {
         QCOMPARE(live->windowTitle(), description->Caption->toString());
@@ -183,13 +184,12 @@ void LiveScreensTest::controlAsDescribed()
 {
     QFETCH(QString, screen);
     QFETCH(int, index);
-    const ui::ScreenDescription *description = programScreen(screen);
-    QVERIFY(description);
+    const ShownScreen program(screen);
+    QVERIFY(program.description && program.live);
+    const ui::ScreenDescription *description = program.description;
+    ui::Screen *live = program.live;
     QVERIFY(index >= 0 && std::size_t(index) < description->controls.size());
     const ui::ControlDescription &stored = description->controls[std::size_t(index)];
-    Program program;
-    ui::Screen *live = program.show(screen);
-    QVERIFY(live);
 
     // Found under any spelling of its name, named as stored, of its kind.
     const QString name = stored.name.toString();
@@ -303,11 +303,10 @@ void LiveScreensTest::controlAsDescribed()
 void LiveScreensTest::stackingAsDescribed()
 {
     QFETCH(QString, screen);
-    const ui::ScreenDescription *description = programScreen(screen);
-    QVERIFY(description);
-    Program program;
-    ui::Screen *live = program.show(screen);
-    QVERIFY(live);
+    const ShownScreen program(screen);
+    QVERIFY(program.description && program.live);
+    const ui::ScreenDescription *description = program.description;
+    ui::Screen *live = program.live;
 
     const QList<QWidget *> bottomUp = live->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     qsizetype highestWindowless = -1;
@@ -356,8 +355,8 @@ void LiveScreensTest::focusOrderAsDescribed()
     for (const ui::ControlDescription *control : focusable)
         order << control->name.toString();
 
-    Program program;
-    ui::Screen *live = program.show(screen);
+    const ShownScreen program(screen);
+    ui::Screen *live = program.live;
     QVERIFY(live);
     QVERIFY(QTest::qWaitForWindowActive(live));
     if (order.isEmpty()) {
@@ -427,11 +426,10 @@ void LiveScreensTest::imagesFitTheirPictures()
 void LiveScreensTest::beyondTheClientAreaIsCutOff()
 {
     QFETCH(QString, screen);
-    const ui::ScreenDescription *description = programScreen(screen);
-    QVERIFY(description);
-    Program program;
-    ui::Screen *live = program.show(screen);
-    QVERIFY(live);
+    const ShownScreen program(screen);
+    QVERIFY(program.description && program.live);
+    const ui::ScreenDescription *description = program.description;
+    ui::Screen *live = program.live;
     const QRect client(0, 0, description->clientWidth / 15, description->clientHeight / 15);
     QCOMPARE(live->rect(), client);
     const QImage shown = render(live);

@@ -106,6 +106,8 @@ private slots:
     // How the two screens look, where they are set apart
     void titles_data();
     void titles();
+    void signButtonsRunClockwise();
+    void creditLinesInTheirOrder();
     void pictures_data();
     void pictures();
     void buttonOverLabels_data();
@@ -167,6 +169,55 @@ void MenuAndCreditsTest::titles()
         QVERIFY(!live->windowTitle().contains(screen));
     } else {
         QCOMPARE(live->windowTitle(), title);
+    }
+}
+
+// Clockwise in menu order from the ring's top-left corner: 1 to 3 along the top, 3 to 7 down the
+// right side, 7 to 9 back along the bottom, 9 to 12 up the left side, 12 just below 1.
+void MenuAndCreditsTest::signButtonsRunClockwise()
+{
+    Session session;
+    QList<QRect> ring{QRect()}; // from position 1
+    for (int position = 1; position <= 12; ++position) {
+        QWidget *button = session.control(u"Form12", Session::signButton(position));
+        QVERIFY2(button, qPrintable(Session::signButton(position)));
+        ring << button->geometry();
+    }
+    auto run = [&](int from, int to, auto &&along) {
+        for (int position = from; position < to; ++position) {
+            if (!along(ring[position], ring[position + 1]))
+                return position;
+        }
+        return 0;
+    };
+    QCOMPARE(run(1, 3, [](QRect a, QRect b) { return a.top() == b.top() && a.left() < b.left(); }), 0);
+    QCOMPARE(run(3, 7, [](QRect a, QRect b) { return a.left() == b.left() && a.top() < b.top(); }), 0);
+    QCOMPARE(run(7, 9, [](QRect a, QRect b) { return a.top() == b.top() && a.left() > b.left(); }), 0);
+    QCOMPARE(run(9, 12, [](QRect a, QRect b) { return a.left() == b.left() && a.top() > b.top(); }), 0);
+    QCOMPARE(ring[12].left(), ring[1].left());
+    QVERIFY(ring[12].top() > ring[1].bottom());
+    // Around the picture.
+    QWidget *picture = session.control(u"Form12", QStringLiteral("Image1"));
+    QVERIFY(picture);
+    QVERIFY(ring[1].right() < picture->geometry().left() && ring[3].left() > picture->geometry().right());
+    QVERIFY(ring[1].bottom() < picture->geometry().top() && ring[9].top() > picture->geometry().bottom());
+}
+
+// From the top: the title, the two report lines, the first programming line, then the data search
+// and programming lines alternating (Label6 above Label5), and the teachers at the bottom.
+void MenuAndCreditsTest::creditLinesInTheirOrder()
+{
+    Session session;
+    session.registry.Show(u"Form2");
+    QStringList fromTheTop;
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label6", "Label5", "Label7", "Label8"})
+        fromTheTop << QString::fromLatin1(name);
+    int above = -1;
+    for (const QString &name : fromTheTop) {
+        QWidget *line = session.control(u"Form2", name);
+        QVERIFY2(line, qPrintable(name));
+        QVERIFY2(line->geometry().top() > above, qPrintable(name));
+        above = line->geometry().top();
     }
 }
 
