@@ -3,26 +3,6 @@
 
 namespace expected {
 
-namespace {
-
-// The three of a sign's screens shown right after a step.
-constexpr int menuAlone = shown::menu;
-constexpr int fortuneAlone = shown::fortune;
-constexpr int allThree = shown::menu | shown::profile | shown::fortune;
-constexpr int menuAndFortune = shown::menu | shown::fortune;
-constexpr int noneShown = shown::none;
-
-Step show(QStringView screen, int shownAfter)
-{
-    return {true, screen, shownAfter};
-}
-Step hide(QStringView screen, int shownAfter)
-{
-    return {false, screen, shownAfter};
-}
-
-} // namespace
-
 const Signs &firstSixSigns()
 {
     // clang-format off

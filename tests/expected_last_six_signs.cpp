@@ -5,23 +5,6 @@ namespace expected {
 
 namespace {
 
-// Which of the sign's three screens are shown right after a step.
-constexpr int menuAlone = shown::menu;
-constexpr int fortuneAlone = shown::fortune;
-constexpr int allThree = shown::menu | shown::profile | shown::fortune;
-constexpr int menuAndFortune = shown::menu | shown::fortune;
-constexpr int profileAndFortune = shown::profile | shown::fortune;
-constexpr int noneShown = shown::none;
-
-Step show(QStringView screen, int shownAfter)
-{
-    return {.show = true, .screen = screen, .shownAfter = shownAfter};
-}
-Step hide(QStringView screen, int shownAfter)
-{
-    return {.show = false, .screen = screen, .shownAfter = shownAfter};
-}
-
 // A line of exactly these words, or a line of so many items separated by 、.
 Line exactly(QStringView words)
 {

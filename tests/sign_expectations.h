@@ -24,6 +24,23 @@ struct Step {
     int shownAfter = shown::notChecked; // right after the step, from the usual state
 };
 
+inline Step show(QStringView screen, int shownAfter)
+{
+    return {.show = true, .screen = screen, .shownAfter = shownAfter};
+}
+inline Step hide(QStringView screen, int shownAfter)
+{
+    return {.show = false, .screen = screen, .shownAfter = shownAfter};
+}
+
+// The three of a sign's screens shown right after a step, as the tables name them.
+inline constexpr int menuAlone = shown::menu;
+inline constexpr int fortuneAlone = shown::fortune;
+inline constexpr int allThree = shown::menu | shown::profile | shown::fortune;
+inline constexpr int menuAndFortune = shown::menu | shown::fortune;
+inline constexpr int profileAndFortune = shown::profile | shown::fortune;
+inline constexpr int noneShown = shown::none;
+
 // A handler and the Show and Hide steps that it makes, in order, from the sign's usual state
 // before it (the profile shown over the menu for the profile's buttons, the fortune screen
 // alone for the fortune screen's back button).
