@@ -1,6 +1,7 @@
 // Label line layout: where a label's lines end, what they hold and where they are painted, on
 // small labels in the stand-in fonts.
 #include "shell/program.h"
+#include "tests/suite.h"
 #include "ui/controls.h"
 #include "ui/label_layout.h"
 #include "ui/runtime.h"
@@ -38,15 +39,14 @@ class LabelLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void cleanup();
     void lines_data();
     void lines();
 };
 
-void LabelLayoutTest::initTestCase()
+void LabelLayoutTest::cleanup()
 {
-    static ui::Runtime runtime(*qobject_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
 // Every row: 12-pixel characters, 6-pixel ASCII, on a label 60 pixels (five characters) wide.
@@ -161,5 +161,5 @@ void LabelLayoutTest::lines()
     QCOMPARE(inkColumns(image, below, image.height()).first, -1);
 }
 
-QTEST_MAIN(LabelLayoutTest)
+ZODIAC_TEST_MAIN(LabelLayoutTest)
 #include "tst_label_layout.moc"

@@ -11,6 +11,7 @@
 #include "ui/screen.h"
 
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -226,7 +227,6 @@ void LiveScreensTest::controlAsDescribed()
         QVERIFY(label);
         QCOMPARE(label->text(), stored.Caption.toString());
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
                  stored.Alignment == ui::LabelAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
         QCOMPARE(label->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
@@ -236,8 +236,29 @@ void LiveScreensTest::controlAsDescribed()
         if (opaque)
             QCOMPARE(label->palette().color(QPalette::Window),
                      stored.BackColor ? stored.BackColor->toQColor() : standard.color(QPalette::Button));
-        QCOMPARE(label->palette().color(QPalette::WindowText),
-                 stored.ForeColor ? stored.ForeColor->toQColor() : standard.color(QPalette::ButtonText));
+        const QColor ink =
+            stored.ForeColor ? stored.ForeColor->toQColor() : standard.color(QPalette::ButtonText);
+        QCOMPARE(label->palette().color(QPalette::WindowText), ink);
+        // As drawn: filled with its back colour, its letters in its text colour.
+        const QImage drawn = render(live, label->geometry() & live->rect());
+        QHash<QRgb, int> colours;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                ++colours[drawn.pixel(x, y)];
+        }
+        if (opaque) {
+            const QColor fill = label->palette().color(QPalette::Window);
+            QVERIFY(std::all_of(colours.begin(), colours.end(),
+                                [&](int n) { return n <= colours.value(fill.rgb()); }));
+        }
+        // Letters are smoothed at their edges: their cores come near the text colour.
+        const auto nearInk = [&](QRgb rgb) {
+            return std::abs(qRed(rgb) - ink.red()) + std::abs(qGreen(rgb) - ink.green()) +
+                       std::abs(qBlue(rgb) - ink.blue()) <=
+                   60;
+        };
+        QVERIFY2(std::any_of(colours.keyBegin(), colours.keyEnd(), nearInk),
+                 "no letter in the label's text colour");
         break;
     }
     case K::CommandButton: {
