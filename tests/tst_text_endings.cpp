@@ -2,6 +2,7 @@
 // ends where an item (、) or a sentence (。！) ends, laid out as the live label paints it.
 #include "shell/program.h"
 #include "signs/sign_catalogue.h"
+#include "tests/suite.h"
 #include "ui/label_layout.h"
 #include "ui/runtime.h"
 
@@ -17,16 +18,14 @@ class TextEndingsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void cleanup();
     void lastWholeLineEndsWell_data();
     void lastWholeLineEndsWell();
 };
 
-void TextEndingsTest::initTestCase()
+void TextEndingsTest::cleanup()
 {
-    // The stand-in faces and the default font, as the program has them.
-    static ui::Runtime runtime(*static_cast<QApplication *>(QCoreApplication::instance()),
-                               shell::programIdentity);
+    QCOMPARE(windowsLeft(), QStringList());
 }
 
 void TextEndingsTest::lastWholeLineEndsWell_data()
@@ -69,5 +68,5 @@ void TextEndingsTest::lastWholeLineEndsWell()
              qPrintable(QStringLiteral("ends on: ") + last));
 }
 
-QTEST_MAIN(TextEndingsTest)
+ZODIAC_TEST_MAIN(TextEndingsTest)
 #include "tst_text_endings.moc"
