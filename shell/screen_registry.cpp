@@ -108,6 +108,12 @@ void ScreenRegistry::Show(QStringView name)
     ui::Screen *live = ensure(name);
     if (!live)
         return;
+    ui::PictureError error;
+    if (!live->restorePicture(&error)) {
+        fail(QStringLiteral("無法顯示畫面「%1」：圖片 %2 %3")
+                 .arg(live->description().name, error.resource, error.reason));
+        return;
+    }
     if (live->isMinimized())
         live->setWindowState(live->windowState() & ~Qt::WindowMinimized);
     live->show();

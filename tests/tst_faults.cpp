@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -76,6 +77,36 @@ int runChild(int argc, char *argv[], const QByteArray &fault, bool fromHandler)
     return QApplication::exec();
 }
 
+// The child: a screen whose own picture, a file, is cut short while the screen is hidden, so
+// that decoding it again for the next Show fails.
+int runReShowChild(int argc, char *argv[], const QString &path)
+{
+    QApplication application(argc, argv);
+    ui::Runtime runtime(application, shell::programIdentity);
+    const ui::ScreenDescription backdrop{.name = u"Backdrop",
+                                         .Caption = u"底圖",
+                                         .clientWidth = 3000,
+                                         .clientHeight = 3000,
+                                         .Picture =
+                                             ui::PictureAsset{path, ui::PictureFormat::Jpeg, 1024, 768}};
+    const ui::ScreenDescription *screens[] = {&fixture::start, &backdrop};
+    shell::ScreenRegistry registry(screens);
+    BoxAnswerer boxes(BoxAnswerer::Way::Ok, 10);
+    boxes.whileOpen = [](const BoxAnswerer::Seen &box) {
+        std::printf("BOX\t%s\t%s\t%d\n", qPrintable(box.title), qPrintable(box.text),
+                    int(!box.screensBehind.isEmpty()));
+        std::fflush(stdout);
+    };
+    registry.Show(u"Start");
+    registry.Show(u"Backdrop");
+    registry.Hide(u"Backdrop");
+    QFile picture(path);
+    if (!picture.resize(picture.size() / 2))
+        return 98;
+    registry.Show(u"Backdrop");
+    return registry.hasEnded() ? registry.exitStatus() : 0;
+}
+
 // Whether every character of a text is drawn by a real glyph of some installed face.
 bool everyGlyphFound(const QString &text, const QFont &font)
 {
@@ -94,6 +125,21 @@ bool everyGlyphFound(const QString &text, const QFont &font)
     return glyphs == text.size();
 }
 
+// The child: the menu on a machine without the Kai face. Prints the family asked for in its
+// place and whether the menu's title still finds every glyph.
+int runFontChild(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    ui::Runtime runtime(application, shell::programIdentity);
+    shell::ScreenRegistry registry(shell::programScreens());
+    registry.setExit([](int) {});
+    registry.Show(u"Form12");
+    auto *title = qobject_cast<QLabel *>(registry.screen(u"Form12")->control(u"Label1"));
+    std::printf("%s\t%s\n", qPrintable(ui::installedFamily(u"標楷體")),
+                everyGlyphFound(title->text(), title->font()) ? "readable" : "unreadable");
+    return 0;
+}
+
 } // namespace
 
 class FaultsTest : public QObject {
@@ -103,9 +149,14 @@ private slots:
     void cleanup();
     void damagedPictureIsFatal_data();
     void damagedPictureIsFatal();
+    void damagedWhileHiddenIsFatal();
     void unknownFaceFallsBackReadably_data();
     void unknownFaceFallsBackReadably();
     void missingStandInKeepsScreensReadable();
+
+private:
+    // Runs the program as a child and expects its fatal box for a picture of a screen.
+    void expectFatalBox(const QStringList &arguments, QStringView screen, const QString &resource);
 };
 
 void FaultsTest::cleanup()
@@ -131,11 +182,26 @@ void FaultsTest::damagedPictureIsFatal()
     QFETCH(QString, fault);
     QFETCH(bool, fromHandler);
     QFETCH(QString, resource);
+    expectFatalBox(
+        {QStringLiteral("--fault-child"), fault, fromHandler ? QStringLiteral("handler") : QString()},
+        u"Broken", resource);
+}
 
+void FaultsTest::damagedWhileHiddenIsFatal()
+{
+    // Decoded again for the next Show, the picture of a hidden screen may fail as at creation.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("backdrop.jpg"));
+    QVERIFY(QFile::copy(QStringLiteral(":/assets/credits.jpg"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    expectFatalBox({QStringLiteral("--reshow-child"), path}, u"Backdrop", path);
+}
+
+void FaultsTest::expectFatalBox(const QStringList &arguments, QStringView screen, const QString &resource)
+{
     QProcess child;
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--fault-child"), fault, fromHandler ? QStringLiteral("handler") : QString()});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(child.waitForStarted());
     QVERIFY2(child.waitForFinished(60000), "the program hung");
     QCOMPARE(child.exitStatus(), QProcess::NormalExit); // no crash
@@ -147,7 +213,8 @@ void FaultsTest::damagedPictureIsFatal()
     const QStringList box = boxes.first().split('\t');
     QCOMPARE(box.value(1), QStringLiteral("霓光手札"));
     const QString message = box.value(2);
-    QVERIFY2(message.contains(u"畫面「Broken」") && message.contains(resource), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("畫面「%1」").arg(screen)) && message.contains(resource),
+             qPrintable(message));
     QCOMPARE(box.value(3), QStringLiteral("0")); // no half-drawn window behind the box
 
     // The same words on standard error, and nothing else of the program's.
@@ -176,24 +243,37 @@ void FaultsTest::unknownFaceFallsBackReadably()
 
 void FaultsTest::missingStandInKeepsScreensReadable()
 {
-    // As on a machine without the Kai face: the menu's title still finds its glyphs.
-    QFont::removeSubstitutions(QStringLiteral("標楷體"));
-    QFont::insertSubstitution(QStringLiteral("標楷體"), QStringLiteral("No Such Kai Face"));
-    shell::ScreenRegistry registry(shell::programScreens());
-    registry.setExit([](int) {});
-    registry.Show(u"Form12");
-    ui::Screen *menu = registry.screen(u"Form12");
-    auto *title = menu ? qobject_cast<QLabel *>(menu->control(u"Label1")) : nullptr;
-    const bool readable = title && everyGlyphFound(title->text(), title->font());
-    QFont::removeSubstitutions(QStringLiteral("標楷體"));
-    ui::installFontSubstitutions();
-    QVERIFY(readable);
+    // A machine without the Kai face: fontconfig told to pass over its file.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                 "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                 "  <selectfont><rejectfont><glob>*/ukai.ttc</glob></rejectfont></selectfont>\n"
+                 "</fontconfig>\n");
+    config.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--font-child")});
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(child.waitForFinished(60000), "the program hung");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QStringList said = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split('\t');
+    QCOMPARE(said, (QStringList{QStringLiteral("標楷體"), QStringLiteral("readable")}));
+    QCOMPARE(child.exitCode(), 0);
 }
 
 int main(int argc, char *argv[])
 {
     if (argc >= 3 && qstrcmp(argv[1], "--fault-child") == 0)
         return runChild(argc, argv, argv[2], argc >= 4 && qstrcmp(argv[3], "handler") == 0);
+    if (argc >= 3 && qstrcmp(argv[1], "--reshow-child") == 0)
+        return runReShowChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc >= 2 && qstrcmp(argv[1], "--font-child") == 0)
+        return runFontChild(argc, argv);
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     ui::Runtime runtime(application, shell::programIdentity);

@@ -124,6 +124,9 @@ private slots:
     void lookupIgnoresCase();
     void commandButtonKeepsButtonColours();
     void fontsFromTheirSpecs();
+    void faceResolution_data();
+    void faceResolution();
+    void faceResolvedOnce();
     void buttonsStandOverLabels();
     void clicksReachBoundControls_data();
     void clicksReachBoundControls();
@@ -141,6 +144,7 @@ private slots:
     void lineInItsColour();
     void manualPlacement();
     void resizingMovesNothing();
+    void shownAgainIsPaintedWhole_data();
     void shownAgainIsPaintedWhole();
 
 private:
@@ -233,10 +237,52 @@ void FormsLayerTest::fontsFromTheirSpecs()
     const QFont stored = screen->control(u"Command1")->font();
     QCOMPARE(stored.pixelSize(), 19); // 14.25 points
     QVERIFY(stored.bold());
-    QCOMPARE(QFontInfo(stored).family(), QStringLiteral("AR PL UKai TW"));
+    // Asked for by the installed family itself, so no fallback search runs for it.
+    QCOMPARE(stored.family(), QStringLiteral("AR PL UKai TW"));
+    QCOMPARE(QFontInfo(stored).family(), stored.family());
+    QCOMPARE(stored.hintingPreference(), QFont::PreferNoHinting);
     const QFont fallback = screen->control(u"Command2")->font();
     QCOMPARE(fallback.pixelSize(), 12); // the default user-interface font, 9 points
-    QCOMPARE(QFontInfo(fallback).family(), QStringLiteral("AR PL UMing TW"));
+    QCOMPARE(fallback.family(), QStringLiteral("AR PL UMing TW"));
+    QCOMPARE(QFontInfo(fallback).family(), fallback.family());
+}
+
+void FormsLayerTest::faceResolution_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("asked");
+    const QString kai = QStringLiteral("標楷體");
+    const QString ming = QStringLiteral("新細明體");
+    QTest::newRow("the face itself where the system has it")
+        << kai << QStringList{kai, QStringLiteral("AR PL UKai TW")} << kai;
+    QTest::newRow("its stand-in where only that is installed")
+        << ming << QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing TW")}
+        << QStringLiteral("AR PL UMing TW");
+    QTest::newRow("not the other face's stand-in")
+        << kai << QStringList{QStringLiteral("AR PL UMing TW")} << kai;
+    QTest::newRow("the stored name where neither is installed")
+        << ming << QStringList{QStringLiteral("DejaVu Sans")} << ming;
+    QTest::newRow("a face without a stand-in")
+        << QStringLiteral("No Such Face") << QStringList{QStringLiteral("AR PL UKai TW")}
+        << QStringLiteral("No Such Face");
+}
+
+void FormsLayerTest::faceResolution()
+{
+    QFETCH(QString, face);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, asked);
+    QCOMPARE(ui::resolveFace(face, installed), asked);
+}
+
+void FormsLayerTest::faceResolvedOnce()
+{
+    const QString first = ui::installedFamily(u"標楷體");
+    QCOMPARE(first, QStringLiteral("AR PL UKai TW"));
+    // The answer kept from the first look-up, not a new one.
+    QVERIFY(ui::installedFamily(u"標楷體").isSharedWith(first));
+    QCOMPARE(ui::makeFont({.face = u"標楷體", .points = 12}).family(), first);
 }
 
 void FormsLayerTest::buttonsStandOverLabels()
@@ -476,18 +522,35 @@ QImage onScreen(QWidget *window)
     return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+void FormsLayerTest::shownAgainIsPaintedWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("undrawn"); // what the label's place shows where nothing is drawn
+    QTest::newRow("controls over the back colour") << "Mixed" << QColor(0x80, 0xFF, 0x80);
+    QTest::newRow("a picture of its own under a label")
+        << "Picture" << QApplication::palette().color(QPalette::Button);
+}
+
 void FormsLayerTest::shownAgainIsPaintedWhole()
 {
-    // A hidden screen gives back its backing store; shown again it must be drawn in full.
-    ui::Screen *screen = open(u"Mixed");
-    QTest::mouseClick(screen->control(u"Option2"), Qt::LeftButton);
+    // A hidden screen gives back its backing store and its own picture; shown again it must be
+    // drawn in full by its first paint.
+    QFETCH(QString, name);
+    QFETCH(QColor, undrawn);
+    ui::Screen *screen = open(name);
+    if (QWidget *option = screen->control(u"Option2"))
+        QTest::mouseClick(option, Qt::LeftButton);
+    const bool ownPicture = screen->description().Picture.has_value();
+    QCOMPARE(screen->holdsPicture(), ownPicture);
     const QImage first = onScreen(screen);
     QCOMPARE(first.size(), screen->size());
-    QVERIFY(hasInk(first, screen->control(u"Label1")->geometry(), QColor(0x80, 0xFF, 0x80)));
-    registry_->Hide(u"Mixed");
+    QVERIFY(hasInk(first, screen->control(u"Label1")->geometry(), undrawn));
+    registry_->Hide(name);
     QCoreApplication::processEvents();
+    QVERIFY(!screen->holdsPicture());
     QVERIFY(onScreen(screen) != first);
-    open(u"Mixed");
+    open(name);
+    QCOMPARE(screen->holdsPicture(), ownPicture);
     QCOMPARE(onScreen(screen), first);
 }
 

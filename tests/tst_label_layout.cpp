@@ -145,7 +145,8 @@ void LabelLayoutTest::lines()
     for (const ui::LabelLine &line : layout.lines) {
         if (line.top >= layout.inner.height())
             break;
-        const auto [left, right] = inkColumns(image, line.top, line.top + line.height);
+        // The unhinted stand-ins' anti-aliased edges may reach one faint row below their line.
+        const auto [left, right] = inkColumns(image, line.top + 1, line.top + line.height);
         if (line.text.isEmpty()) {
             QCOMPARE(left, -1);
             continue;

@@ -8,6 +8,7 @@
 #include "tests/control_kind.h"
 #include "tests/suite.h"
 #include "ui/controls.h"
+#include "ui/runtime.h"
 #include "ui/screen.h"
 
 #include <QFontInfo>
@@ -307,9 +308,7 @@ void LiveScreensTest::controlAsDescribed()
     }
 
     if (stored.Font) {
-        // Qt keeps substitutes in lower case; the face found is spelt as installed.
-        QCOMPARE(QFontInfo(widget->font()).family().toLower(),
-                 QFont::substitute(stored.Font->face.toString()).toLower());
+        QCOMPARE(QFontInfo(widget->font()).family(), ui::installedFamily(stored.Font->face));
         QCOMPARE(widget->font().pixelSize(), qRound(stored.Font->points * 4 / 3));
         QCOMPARE(widget->font().bold(), stored.Font->bold);
         QVERIFY(!widget->font().italic() && !widget->font().underline() && !widget->font().strikeOut());

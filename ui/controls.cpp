@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "ui/runtime.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,8 +21,7 @@ QRect pixelRect(const TwipsRect &rect)
 
 QFont makeFont(const FontSpec &stored)
 {
-    QFont font(stored.face.toString());
-    font.setPixelSize(stored.pixelSize());
+    QFont font = faceFont(stored.face, stored.pixelSize());
     font.setBold(stored.bold);
     return font;
 }

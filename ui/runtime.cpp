@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ui {
@@ -17,25 +19,56 @@ constexpr int defaultFontPixels = 12; // 9 points: the size the screens were lai
 
 const QString *runningProgram = nullptr; // the name given to the live Runtime
 
-} // namespace
+struct StandIn {
+    QStringView face;
+    QStringView family;
+};
 
-void installFontSubstitutions()
+// Traditional-Chinese faces of the same kind; without them Qt picks a Simplified-Chinese Kai.
+constexpr StandIn standIns[] = {
+    {u"標楷體", u"AR PL UKai TW"},
+    {u"新細明體", u"AR PL UMing TW"},
+};
+
+bool isStandIn(QStringView family)
 {
-    const auto substitute = [](const QString &stored, const QString &standIn) {
-#ifdef Q_OS_WIN
-        // Windows in Traditional Chinese has the stored faces themselves.
-        if (QFontDatabase::hasFamily(stored))
-            return;
-#endif
-        QFont::insertSubstitution(stored, standIn);
-    };
-    substitute(QStringLiteral("標楷體"), QStringLiteral("AR PL UKai TW"));
-    substitute(QStringLiteral("新細明體"), QStringLiteral("AR PL UMing TW"));
+    return std::any_of(std::begin(standIns), std::end(standIns),
+                       [&](const StandIn &standIn) { return standIn.family == family; });
 }
 
-QString substituteFace(const QString &face)
+} // namespace
+
+QString resolveFace(QStringView face, const QStringList &installed)
 {
-    return QFont::substitute(face);
+    if (installed.contains(face, Qt::CaseInsensitive))
+        return face.toString();
+    for (const StandIn &standIn : standIns) {
+        if (standIn.face == face && installed.contains(standIn.family, Qt::CaseInsensitive))
+            return standIn.family.toString();
+    }
+    return face.toString();
+}
+
+QString installedFamily(QStringView face)
+{
+    // A family that is not installed costs fontconfig a fallback search on every new font.
+    static QHash<QString, QString> resolved;
+    const QString stored = face.toString();
+    auto found = resolved.constFind(stored);
+    if (found == resolved.constEnd())
+        found = resolved.insert(stored, resolveFace(face, QFontDatabase::families()));
+    return *found;
+}
+
+QFont faceFont(QStringView face, int pixelSize)
+{
+    const QString family = installedFamily(face);
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    // FreeType's auto-hinter would otherwise run on every new glyph of the unhinted stand-ins.
+    if (isStandIn(family))
+        font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 Runtime::Runtime(QApplication &application, const ProgramIdentity &program)
@@ -43,10 +76,7 @@ Runtime::Runtime(QApplication &application, const ProgramIdentity &program)
 {
     runningProgram = &programName_;
     application.setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
-    QFont font(QStringLiteral("新細明體"));
-    font.setPixelSize(defaultFontPixels);
-    QApplication::setFont(font);
+    QApplication::setFont(faceFont(u"新細明體", defaultFontPixels));
     if (translator_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator_);

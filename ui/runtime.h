@@ -3,7 +3,9 @@
 
 #include "ui/description.h"
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 class QApplication;
@@ -17,11 +19,10 @@ struct ProgramIdentity {
     QStringView iconResource;
 };
 
-// Set up once the application object exists, before the first screen: the stand-in faces
-// for 標楷體 and 新細明體, the default user-interface font, the run time's own words in
-// Traditional Chinese, the program's window icon; and no quitting on the last window closed,
-// since the registry decides the end. The program's name is the one reportFatalError gives
-// while this object lives.
+// Set up once the application object exists, before the first screen: the default
+// user-interface font, the run time's own words in Traditional Chinese, the program's window
+// icon; and no quitting on the last window closed, since the registry decides the end. The
+// program's name is the one reportFatalError gives while this object lives.
 class Runtime {
 public:
     Runtime(QApplication &application, const ProgramIdentity &program);
@@ -34,10 +35,17 @@ private:
     QString programName_;
 };
 
-void installFontSubstitutions();
+// The installed family to ask for in place of a stored face (標楷體, 新細明體): the face itself
+// where this system has it, otherwise its stand-in where that is installed, otherwise the name
+// as stored, left to Qt's own fallback. Looked up once per face; later calls give the same answer.
+QString installedFamily(QStringView face);
 
-// The face that stands in for a stored face name on this machine.
-QString substituteFace(const QString &face);
+// The same decision over a given list of installed families.
+QString resolveFace(QStringView face, const QStringList &installed);
+
+// A font of a stored face at a pixel size, asked for by its installed family. The stand-ins
+// carry no hinting of their own, so none is applied to them.
+QFont faceFont(QStringView face, int pixelSize);
 
 // Modal over every screen of the program, one OK button; returns however the box was closed.
 void runMessageBox(const MessageBoxRequest &request);

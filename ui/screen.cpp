@@ -206,6 +206,17 @@ void Screen::load()
     fire(EventKind::Load, {});
 }
 
+bool Screen::restorePicture(PictureError *error)
+{
+    if (!description_.Picture || !picture_.isNull())
+        return true;
+    std::optional<QPixmap> picture = loadPicture(*description_.Picture, error);
+    if (!picture)
+        return false;
+    picture_ = std::move(*picture);
+    return true;
+}
+
 void Screen::fire(EventKind event, QStringView control, const EventArgs &args)
 {
     for (const EventBinding &binding : description_.bindings) {
@@ -245,6 +256,9 @@ void Screen::keyPressEvent(QKeyEvent *event)
 
 void Screen::hideEvent(QHideEvent *event)
 {
+    // A fortune screen's background alone is 3 MiB decoded; hidden, nothing shows it.
+    if (!event->spontaneous())
+        picture_ = QPixmap();
     // Pin the place the window had: shown again, it comes back there instead of being placed
     // anew by the window manager. The client position, not the frame's: under load Qt may not
     // have learnt the frame margins yet, and the window would come back off by them.

@@ -51,6 +51,12 @@ public:
     // Runs the screen's Load handler, if it has one.
     void load();
 
+    // The screen's own picture is let go of while the screen is hidden. Before it is shown again
+    // this decodes it anew, so that its first paint is whole; false, with the picture that
+    // failed, when it cannot be had.
+    bool restorePicture(PictureError *error);
+    bool holdsPicture() const { return !picture_.isNull(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
