@@ -15,15 +15,30 @@ std::int64_t nowNs()
         .count();
 }
 
-long peakResidentKiB()
+namespace {
+
+long statusField(const char *field)
 {
     std::ifstream status("/proc/self/status");
+    const std::string key = std::string(field) + ':';
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
     }
     return -1;
+}
+
+} // namespace
+
+long peakResidentKiB()
+{
+    return statusField("VmHWM");
+}
+
+long residentKiB()
+{
+    return statusField("VmRSS");
 }
 
 namespace {

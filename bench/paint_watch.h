@@ -14,6 +14,9 @@ std::int64_t nowNs();
 // Peak resident memory of this process (VmHWM), in KiB.
 long peakResidentKiB();
 
+// Resident memory of this process now (VmRSS), in KiB.
+long residentKiB();
+
 // An application that notes when a window has been painted whole: after the last paint of
 // that window's widgets within one event, once the event that caused the paints has returned
 // (the backing store has then been flushed too).

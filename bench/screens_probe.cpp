@@ -1,18 +1,24 @@
 // The program's start, then every screen on its first Show, each reached by a click on the
 // control that asks for it, the way a user goes: prints the time from each click to the
-// screen's first complete paint, and the peak memory once all have been seen.
+// screen's first complete paint, and the peak memory once all have been seen. Then every screen
+// but Form1 (nothing shows it again) once more, hidden until then, the same way. With
+// --long-session, then the resident memory before and after 500 round trips menu → profile →
+// fortune → back, and after 200 profile screens closed by their close box and created afresh.
 #include "bench/paint_watch.h"
 #include "shell/program.h"
 #include "shell/screen_registry.h"
 #include "signs/sign_catalogue.h"
 #include "ui/runtime.h"
 
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -63,13 +69,23 @@ void click(QWidget &widget)
     QApplication::sendEvent(&widget, &release);
 }
 
-void settle()
+// What the window system asks for when the user uses a window's close box.
+void closeByItsBox(QWidget &window)
 {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    QCloseEvent close;
+    QApplication::sendEvent(window.windowHandle(), &close);
 }
 
-void awaitPaint(QStringView screen, std::int64_t clickedNs)
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        // As the event loop would: a window closed by its box goes now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void awaitPaint(const char *visit, QStringView screen, std::int64_t clickedNs)
 {
     const std::int64_t deadline = clickedNs + 10'000'000'000;
     while (application->armed()) {
@@ -78,7 +94,7 @@ void awaitPaint(QStringView screen, std::int64_t clickedNs)
             giveUp(QStringLiteral("%1 was never painted").arg(screen));
     }
     // Click to paint, and of that the part until the screen had been built.
-    std::printf("screen %s %lld %lld\n", screen.toUtf8().constData(),
+    std::printf("%s %s %lld %lld\n", visit, screen.toUtf8().constData(),
                 static_cast<long long>(application->paintedNs() - clickedNs),
                 static_cast<long long>(createdNs >= clickedNs ? createdNs - clickedNs : -1));
     settle();
@@ -91,13 +107,63 @@ void timedClick(QWidget &widget, QStringView screen)
     application->arm(screenNamed(screen));
     const std::int64_t clickedNs = bench::nowNs();
     click(widget);
-    awaitPaint(screen, clickedNs);
+    awaitPaint("screen", screen, clickedNs);
+}
+
+// A screen shown again: hidden since its last Show, without its own picture meanwhile.
+void timedRevisit(QWidget &widget, QStringView screen)
+{
+    const ui::Screen &hidden = liveScreen(screen);
+    if (hidden.isVisible())
+        giveUp(QStringLiteral("%1 is not hidden before it is shown again").arg(screen));
+    if (hidden.holdsPicture())
+        giveUp(QStringLiteral("%1 holds its picture while hidden").arg(screen));
+    application->arm(screenNamed(screen));
+    const std::int64_t clickedNs = bench::nowNs();
+    click(widget);
+    awaitPaint("revisit", screen, clickedNs);
+}
+
+void roundTrip(const signs::ZodiacSign &sign)
+{
+    click(control(u"Form12", sign.menuButton));
+    settle();
+    click(control(u"Form12", u"Command1"));
+    settle();
+    click(control(sign.profile->name, u"Command2"));
+    settle();
+    click(control(sign.fortune->name, u"Command1"));
+    settle();
+}
+
+void closedAndCreatedAfresh(const signs::ZodiacSign &sign)
+{
+    click(control(u"Form12", sign.menuButton));
+    settle();
+    click(control(u"Form12", u"Command1"));
+    settle();
+    closeByItsBox(liveScreen(sign.profile->name));
+    settle();
+    if (registry->screen(sign.profile->name))
+        giveUp(QStringLiteral("%1 outlived its close box").arg(sign.profile->name));
+}
+
+void longSession()
+{
+    std::printf("rss start %ld\n", bench::residentKiB());
+    for (int round = 0; round < 500; ++round)
+        roundTrip(signs::SignCatalogue[std::size_t(round) % signs::SignCatalogue.size()]);
+    std::printf("rss rounds %ld\n", bench::residentKiB());
+    for (int round = 0; round < 200; ++round)
+        closedAndCreatedAfresh(signs::SignCatalogue[std::size_t(round) % signs::SignCatalogue.size()]);
+    std::printf("rss closes %ld\n", bench::residentKiB());
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const bool withLongSession = argc > 1 && std::strcmp(argv[argc - 1], "--long-session") == 0;
     bench::PaintWatch watch(argc, argv);
     application = &watch;
     ui::Runtime runtime(watch, shell::programIdentity);
@@ -120,7 +186,7 @@ int main(int argc, char *argv[])
                   click(*box->button(QMessageBox::Ok));
               });
     screens.start(shell::startUpScreen);
-    awaitPaint(u"Form1", okClickedNs);
+    awaitPaint("screen", u"Form1", okClickedNs);
 
     timedClick(control(u"Form1", u"Image1"), u"Form12");
     timedClick(control(u"Form12", u"Command3"), u"Form2");
@@ -138,6 +204,20 @@ int main(int argc, char *argv[])
     for (const ui::ScreenDescription *description : shell::programScreens())
         liveScreen(description->name);
     std::printf("hwm %ld\n", bench::peakResidentKiB());
+
+    timedRevisit(control(u"Form12", u"Command3"), u"Form2");
+    timedRevisit(control(u"Form2", u"Command1"), u"Form12");
+    for (const signs::ZodiacSign &sign : signs::SignCatalogue) {
+        click(control(u"Form12", sign.menuButton));
+        settle();
+        timedRevisit(control(u"Form12", u"Command1"), sign.profile->name);
+        timedRevisit(control(sign.profile->name, u"Command2"), sign.fortune->name);
+        click(control(sign.fortune->name, u"Command1"));
+        settle();
+    }
+
+    if (withLongSession)
+        longSession();
     std::fflush(stdout);
     return 0;
 }
