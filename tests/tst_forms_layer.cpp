@@ -4,13 +4,17 @@
 #include "tests/control_kind.h"
 #include "tests/suite.h"
 #include "ui/controls.h"
+#include "ui/defaults.h"
+#include "ui/runtime.h"
 #include "ui/screen.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -87,9 +91,25 @@ constexpr ui::ScreenDescription keysOnly{
 constexpr ui::ScreenDescription placed{
     .name = u"Placed", .Caption = u"定位", .clientLeft = 2460, .clientTop = 2505,
     .clientWidth = 3000, .clientHeight = 1500, .StartUpPosition = ui::StartPosition::Manual};
+// Stores no colour and no font wherever a description may leave them out.
+constexpr ui::ControlDescription plainControls[] = {
+    {.kind = ui::ControlKind::CommandButton, .name = u"Command1", .TabIndex = 0, .rect = {0, 0, 1500, 450},
+     .Caption = u"回選單"},
+    {.kind = ui::ControlKind::OptionButton, .name = u"Option1", .TabIndex = 1, .rect = {1500, 0, 1500, 450},
+     .Caption = u"射手座", .BackColor = ui::OleColor{0x0000FFFF}, .Style = ui::OptionStyle::Graphical},
+    {.kind = ui::ControlKind::Label, .name = u"Label1", .TabIndex = 2, .rect = {0, 600, 3300, 300},
+     .Caption = u"＊　　點選想看的星座　！", .BorderStyle = ui::Border::FixedSingle},
+    {.kind = ui::ControlKind::Label, .name = u"Label2", .TabIndex = 3, .rect = {0, 1050, 3300, 300},
+     .Caption = u"透明的字", .BackStyle = ui::LabelBackStyle::Transparent},
+    {.kind = ui::ControlKind::Image, .name = u"Image1", .rect = {0, 1500, 2085, 1665},
+     .BorderStyle = ui::Border::FixedSingle, .Picture = menuPicture},
+};
+
+constexpr ui::ScreenDescription plain{
+    .name = u"Plain", .Caption = u"預設", .clientWidth = 3600, .clientHeight = 3300, .controls = plainControls};
 // clang-format on
 
-constexpr const ui::ScreenDescription *fixtures[] = {&mixed, &withPicture, &keysOnly, &placed};
+constexpr const ui::ScreenDescription *fixtures[] = {&mixed, &withPicture, &keysOnly, &placed, &plain};
 
 QImage render(QWidget *widget)
 {
@@ -106,6 +126,59 @@ bool hasInk(const QImage &image, const QRect &area, QColor background)
         }
     }
     return false;
+}
+
+// What a desktop may change under the program, alone or together.
+enum DesktopChange {
+    DarkPalette = 1,
+    OtherStyle = 2,
+    OtherFont = 4,
+    FontsByClass = 8,
+};
+
+void changeDesktop(int changes)
+{
+    if (changes & DarkPalette) {
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(role, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    if (changes & OtherStyle)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    if (changes & OtherFont)
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+    if (changes & FontsByClass) {
+        for (const char *className : {"QLabel", "QPushButton", "QMessageBoxLabel"})
+            QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 16, QFont::Bold), className);
+    }
+    QCoreApplication::processEvents();
+}
+
+// The run time's defaults as the start set them; an application font also drops the class fonts.
+void restoreDesktop()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(ui::systemColours());
+    QApplication::setFont(ui::defaultFont());
+}
+
+// The next message box as it looks once it is up; then closes it.
+QImage renderedBox(const ui::MessageBoxRequest &request)
+{
+    QImage image;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            image = render(box);
+            box->close();
+            poll.stop();
+        }
+    });
+    poll.start();
+    ui::runMessageBox(request);
+    return image;
 }
 
 } // namespace
@@ -146,6 +219,8 @@ private slots:
     void resizingMovesNothing();
     void shownAgainIsPaintedWhole_data();
     void shownAgainIsPaintedWhole();
+    void defaultsIgnoreTheDesktop_data();
+    void defaultsIgnoreTheDesktop();
 
 private:
     ui::Screen *open(QStringView name);
@@ -164,6 +239,7 @@ void FormsLayerTest::init()
 void FormsLayerTest::cleanup()
 {
     registry_.reset();
+    restoreDesktop();
     QCOMPARE(windowsLeft(), QStringList());
 }
 
@@ -552,6 +628,37 @@ void FormsLayerTest::shownAgainIsPaintedWhole()
     open(name);
     QCOMPARE(screen->holdsPicture(), ownPicture);
     QCOMPARE(onScreen(screen), first);
+}
+
+void FormsLayerTest::defaultsIgnoreTheDesktop_data()
+{
+    QTest::addColumn<int>("changes");
+    QTest::newRow("a dark palette") << int(DarkPalette);
+    QTest::newRow("another widget style") << int(OtherStyle);
+    QTest::newRow("another application font") << int(OtherFont);
+    QTest::newRow("fonts for labels and buttons alone") << int(FontsByClass);
+    QTest::newRow("all at once") << (DarkPalette | OtherStyle | OtherFont | FontsByClass);
+}
+
+void FormsLayerTest::defaultsIgnoreTheDesktop()
+{
+    QFETCH(int, changes);
+    const ui::MessageBoxRequest request{.prompt = u"哈囉！一起放鬆心情，來看看自己的星座！",
+                                        .title = u"放鬆一下..."};
+    const QStringList names{QStringLiteral("Plain"), QStringLiteral("Mixed")};
+    QList<QImage> looks;
+    for (const QString &name : names)
+        looks << render(open(name));
+    const QImage box = renderedBox(request);
+
+    changeDesktop(changes);
+    // Screens that were up before the change, then screens built under it.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QVERIFY2(render(registry_->screen(names[i])) == looks[i], qPrintable(names[i]));
+    init();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QVERIFY2(render(open(names[i])) == looks[i], qPrintable(names[i]));
+    QVERIFY(renderedBox(request) == box);
 }
 
 ZODIAC_TEST_MAIN(FormsLayerTest)

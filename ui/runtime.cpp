@@ -1,5 +1,7 @@
 #include "ui/runtime.h"
 
+#include "ui/defaults.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -7,6 +9,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +18,16 @@ namespace ui {
 
 namespace {
 
-constexpr int defaultFontPixels = 12; // 9 points: the size the screens were laid out for
+// A box is drawn in the run time's colours, font and style, like the screens.
+void runBox(QMessageBox &box)
+{
+    // Each part of the box for itself: what it made before inherits no font set on the box.
+    applyDefaults(box); // a box draws its icon afresh in a new style
+    for (QWidget *part : box.findChildren<QWidget *>())
+        applyDefaults(*part);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
 
 const QString *runningProgram = nullptr; // the name given to the live Runtime
 
@@ -76,7 +88,11 @@ Runtime::Runtime(QApplication &application, const ProgramIdentity &program)
 {
     runningProgram = &programName_;
     application.setQuitOnLastWindowClosed(false);
-    QApplication::setFont(faceFont(u"新細明體", defaultFontPixels));
+    // What the desktop chose at start-up gives way to the run time's own; each screen and box
+    // also holds these itself, against a theme that applies its choice later.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(systemColours());
+    QApplication::setFont(defaultFont());
     if (translator_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator_);
@@ -94,9 +110,8 @@ void runMessageBox(const MessageBoxRequest &request)
     const QMessageBox::Icon icon =
         request.code == questionBox ? QMessageBox::Question : QMessageBox::Information;
     QMessageBox box(icon, request.title.toString(), request.prompt.toString(), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    runBox(box);
 }
 
 void reportFatalError(const QString &message)
@@ -106,8 +121,7 @@ void reportFatalError(const QString &message)
     std::fflush(stderr);
     QMessageBox box(QMessageBox::Critical, program, QStringLiteral("執行階段錯誤：%1").arg(message),
                     QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    runBox(box);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/screen.h"
 
 #include "ui/controls.h"
+#include "ui/defaults.h"
 
 #include <QBackingStore>
 #include <QBuffer>
@@ -109,6 +110,7 @@ Screen::Screen(const ScreenDescription &description, ScreenHost &host)
     , host_(host)
 {
     setObjectName(description.name.toString());
+    applyDefaults(*this);
     // Qt puts the program's name in an empty title; one blank shows nothing.
     setWindowTitle(description.Caption ? description.Caption->toString() : QStringLiteral(" "));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -164,6 +166,7 @@ void Screen::build(const std::vector<QPixmap> &pictures)
             break;
         }
         }
+        widget->setStyle(&formsStyle()); // its colours and font come from the screen
         controls_.emplace_back(name, widget);
         if (control.kind == ControlKind::CommandButton || control.kind == ControlKind::OptionButton) {
             windowed.push_back(widget);
