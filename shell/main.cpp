@@ -1,13 +1,13 @@
 #include "shell/program.h"
 #include "shell/screen_registry.h"
 #include "ui/runtime.h"
+#include "ui/start.h"
 
-#include <QApplication>
-
-int main(int argc, char *argv[])
+int main()
 {
-    QApplication application(argc, argv);
-    ui::Runtime runtime(application, shell::programIdentity);
+    // The program takes no command line: Qt sees its name alone.
+    const std::unique_ptr<QApplication> application = ui::startApplication(shell::programIdentity.name);
+    ui::Runtime runtime(*application, shell::programIdentity);
     shell::ScreenRegistry registry(shell::programScreens());
     registry.start(shell::startUpScreen);
     if (registry.hasEnded())
