@@ -5,7 +5,8 @@
 
 int main()
 {
-    // The program takes no command line: Qt sees its name alone.
+    // The program takes no command line: Qt sees its name alone, also the windows' class that
+    // the desktop entry names.
     const std::unique_ptr<QApplication> application = ui::startApplication(shell::programIdentity.name);
     ui::Runtime runtime(*application, shell::programIdentity);
     shell::ScreenRegistry registry(shell::programScreens());

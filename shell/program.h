@@ -12,6 +12,7 @@ std::span<const ui::ScreenDescription *const> programScreens();
 
 constexpr QStringView startUpScreen = u"Form1";
 
-constexpr ui::ProgramIdentity programIdentity{.name = u"霓光手札", .iconResource = u":/assets/icon.ico"};
+constexpr ui::ProgramIdentity programIdentity{
+    .name = u"霓光手札", .iconResource = u":/assets/icon.ico", .desktopEntry = u"com.oxr.Karvenox"};
 
 } // namespace shell

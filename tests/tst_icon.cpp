@@ -102,6 +102,7 @@ private slots:
     void qtReadsThePixelsAsStored_data() { images_data(); }
     void qtReadsThePixelsAsStored();
     void programWindowsCarryTheIcon();
+    void desktopFileNameIsTheEntrysIdentifier();
     void themeImageIsTheRichestImageOfItsSize_data();
     void themeImageIsTheRichestImageOfItsSize();
     void generatorWritesTheCommittedFiles();
@@ -248,6 +249,13 @@ void IconTest::programWindowsCarryTheIcon()
     QCOMPARE(shown.size(), QSize(16, 16));
     for (int i = 0; i < 16 * 16; ++i)
         QCOMPARE(shown.pixel(i % 16, i / 16), small.argb(i));
+}
+
+void IconTest::desktopFileNameIsTheEntrysIdentifier()
+{
+    // Under it docks and task bars find the installed entry, and its icon, for the windows.
+    ui::Runtime runtime(*qApp, shell::programIdentity);
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(ZODIAC_APP_ID));
 }
 
 void IconTest::themeImageIsTheRichestImageOfItsSize_data()

@@ -97,6 +97,7 @@ Runtime::Runtime(QApplication &application, const ProgramIdentity &program)
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator_);
     QApplication::setWindowIcon(QIcon(program.iconResource.toString()));
+    QGuiApplication::setDesktopFileName(program.desktopEntry.toString());
 }
 
 Runtime::~Runtime()

@@ -13,10 +13,12 @@ class QApplication;
 namespace ui {
 
 // The program the run time serves: its name, on the fatal error's box and on standard error,
-// and the resource path of its window icon.
+// the resource path of its window icon, and the identifier of its installed desktop entry, under
+// which docks and task bars group its windows.
 struct ProgramIdentity {
     QStringView name;
     QStringView iconResource;
+    QStringView desktopEntry;
 };
 
 // Set up once the application object exists, before the first screen: the default

@@ -1,12 +1,14 @@
 #!/bin/bash
 # The built program under a real X server with a window manager, driven by real X input.
-# Usage: run.sh PROGRAM LAYOUT, where LAYOUT prints the screens' layout from their descriptions.
+# Usage: run.sh PROGRAM LAYOUT DESKTOP_ENTRY, where LAYOUT prints the screens' layout from their
+# descriptions.
 set -u
 program=$1
+entry=$3
 here=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d)
-app_pid='' wm_pid='' x_pid=''
-trap 'kill $app_pid $wm_pid $x_pid 2>/dev/null; rm -rf "$work"' EXIT
+app_pid='' wm_pid='' x_pid='' x2_pid=''
+trap 'kill $app_pid $wm_pid $x_pid $x2_pid 2>/dev/null; rm -rf "$work"' EXIT
 "$2" >"$work/layout" || { echo "FAIL: no layout from $2"; exit 1; }
 
 # A screen's client size in twips, "WIDTHxHEIGHT", as its description gives it.
@@ -156,6 +158,9 @@ twice="$((2 * ${opening_size%x*} / 15))x$((2 * ${opening_size#*x} / 15))"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null
 app_pid=
+
+# shellcheck source=desktop.sh
+. "$here/desktop.sh"
 
 end_step
 echo "$passed passed, $failed failed"
