@@ -41,11 +41,12 @@ else
 fi
 stop_program
 
+# In the sanitizer build the end is also checked for what the sanitizers report.
 step "the X server going away ends the program with status 1"
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display2" 2>/dev/null &
 x2_pid=$!
 for _ in $(seq 200); do [ -s "$work/display2" ] && break; sleep 0.05; done
-DISPLAY=":$(cat "$work/display2")" "$program" 2>/dev/null &
+DISPLAY=":$(cat "$work/display2")" "$program" 2>"$work/gone.err" &
 app_pid=$!
 DISPLAY=":$(cat "$work/display2")" wait_window "放鬆一下..." >/dev/null || fail "no greeting box"
 kill "$x2_pid"
@@ -59,4 +60,5 @@ else
     status=$?
     app_pid=
     [ "$status" -eq 1 ] || fail "exit status $status"
+    ! grep -q Sanitizer "$work/gone.err" || fail "$(grep -m1 -A4 Sanitizer "$work/gone.err")"
 fi
