@@ -21,10 +21,11 @@ struct ProgramIdentity {
     QStringView desktopEntry;
 };
 
-// Set up once the application object exists, before the first screen: the default
-// user-interface font, the run time's own words in Traditional Chinese, the program's window
-// icon; and no quitting on the last window closed, since the registry decides the end. The
-// program's name is the one reportFatalError gives while this object lives.
+// Set up once the application object exists, before the first screen: the run time's own
+// colours, default font and widget style in place of the desktop's, the run time's own words in
+// Traditional Chinese, the program's window icon and desktop file name; and no quitting on the
+// last window closed, since the registry decides the end. The program's name is the one
+// reportFatalError gives while this object lives.
 class Runtime {
 public:
     Runtime(QApplication &application, const ProgramIdentity &program);
