@@ -259,21 +259,32 @@ void Screen::keyPressEvent(QKeyEvent *event)
 
 void Screen::hideEvent(QHideEvent *event)
 {
-    // A fortune screen's background alone is 3 MiB decoded; hidden, nothing shows it.
-    if (!event->spontaneous())
-        picture_ = QPixmap();
-    // Pin the place the window had: shown again, it comes back there instead of being placed
-    // anew by the window manager. The client position, not the frame's: under load Qt may not
-    // have learnt the frame margins yet, and the window would come back off by them.
     if (!event->spontaneous()) {
-        if (QWindow *window = windowHandle())
-            window->setPosition(window->position());
+        pinned_ = geometry().topLeft();
+        // A fortune screen's background alone is 3 MiB decoded; hidden, nothing shows it.
+        picture_ = QPixmap();
         // A hidden window shows nothing, and a window whose store has the wrong size is
         // painted whole when it shows again: give the memory back meanwhile.
         if (QBackingStore *store = backingStore())
             store->resize(QSize(1, 1));
     }
     QWidget::hideEvent(event);
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    // Shown again, the window comes back where it was hidden instead of being placed anew by the
+    // window manager. It is not mapped yet, so this really moves it: mutter and metacity leave a
+    // withdrawn window where its frame stood, a title bar higher, and would map it there. By the
+    // client position, which every window manager reads alike when the window is mapped.
+    if (!event->spontaneous() && pinned_) {
+        // The widget's place, or showing puts the window back where the widget last saw it;
+        // and the window's, which marks the place as chosen, not to be placed by the manager.
+        setGeometry(QRect(*pinned_, size()));
+        if (QWindow *window = windowHandle())
+            window->setPosition(*pinned_);
+    }
+    QWidget::showEvent(event);
 }
 
 void Screen::closeEvent(QCloseEvent *event)

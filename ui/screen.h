@@ -62,6 +62,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Screen(const ScreenDescription &description, ScreenHost &host);
@@ -73,6 +74,7 @@ private:
     ScreenHost &host_;
     QPixmap picture_;
     QColor back_;
+    std::optional<QPoint> pinned_;
     std::vector<std::pair<QStringView, QWidget *>> controls_;
 };
 
