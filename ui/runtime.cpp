@@ -1,6 +1,7 @@
 #include "ui/runtime.h"
 
 #include "ui/defaults.h"
+#include "ui/press_guard.h"
 
 #include <QApplication>
 #include <QFont>
@@ -88,6 +89,7 @@ Runtime::Runtime(QApplication &application, const ProgramIdentity &program)
 {
     runningProgram = &programName_;
     application.setQuitOnLastWindowClosed(false);
+    guardDoubleClicks(application);
     // What the desktop chose at start-up gives way to the run time's own; each screen and box
     // also holds these itself, against a theme that applies its choice later.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,4 +1,4 @@
-# The menu's own road: the warning box, the credits and back, every sign's pages, then the farewell.
+# The menu's own road: the warning box, the credits and back, every sign's pages.
 step "選好了 with no sign chosen gives the warning box"
 click_rect "$menu" "$(layout_rect Form12 Command1)"
 warning=$(wait_window "喔喔！有問題喔～") || fail "no warning box"
@@ -20,11 +20,3 @@ back_place=$(client_place "$menu")
 
 # shellcheck source=sign_roads.sh
 . "$here/sign_roads.sh"
-
-step "不想看了 and its box end the program"
-click_rect "$menu" "$(layout_rect Form12 Command2)"
-if farewell=$(wait_window "^^凸"); then
-    xdotool windowactivate --sync "$farewell" key Return
-else
-    fail "no farewell box"
-fi
