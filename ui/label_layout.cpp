@@ -1,8 +1,8 @@
 #include "ui/label_layout.h"
 
 #include "ui/controls.h"
+#include "ui/defaults.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QTextLayout>
 
@@ -171,7 +171,7 @@ LabelLayout layOut(const QString &caption, QSize inner, const QFont &font, Targe
 
 QFont labelFont(const ControlDescription &label)
 {
-    return label.Font ? makeFont(*label.Font) : QApplication::font();
+    return label.Font ? makeFont(*label.Font) : defaultFont();
 }
 
 QSize labelInnerSize(const ControlDescription &label)

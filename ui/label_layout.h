@@ -36,10 +36,10 @@ struct LabelLayout {
 };
 
 // The caption of a Label as the live label lays it out and paints it, in the label's font
-// (its stored font, else the application's default font).
+// (its stored font, else the run time's default font).
 LabelLayout layOutLabel(const ControlDescription &label);
 
-// The font a Label draws in: its stored font, else the application's default font.
+// The font a Label draws in: its stored font, else the run time's default font.
 QFont labelFont(const ControlDescription &label);
 
 // The label's inner size: its rectangle less a one-pixel border where it has one.
