@@ -77,13 +77,14 @@ FormLabel::FormLabel(const ControlDescription &description, QWidget *screen)
 
 const LabelLayout &FormLabel::lineLayout()
 {
-    if (stale_ || laidOut_ != text())
-        layOut();
+    layOutIfStale();
     return lines_;
 }
 
-void FormLabel::layOut()
+void FormLabel::layOutIfStale()
 {
+    if (!stale_ && laidOut_ == text())
+        return;
     laidOut_ = text();
     lines_ = layOutSeenLines(laidOut_, contentsRect().size(), font(),
                              centred_ ? LabelAlignment::Centre : LabelAlignment::Left, glyphs_);
@@ -92,8 +93,7 @@ void FormLabel::layOut()
 
 void FormLabel::paintEvent(QPaintEvent *)
 {
-    if (stale_ || laidOut_ != text())
-        layOut();
+    layOutIfStale();
     QPainter painter(this);
     drawFrame(&painter);
     const QRect inner = contentsRect();

@@ -44,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void layOut();
+    void layOutIfStale(); // after a new text, font or size
 
     bool centred_ = false;
     bool stale_ = true;
