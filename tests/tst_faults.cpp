@@ -37,6 +37,17 @@ constexpr Fault faults[] = {
     {"wrong-format", {u":/assets/opening.bmp", ui::PictureFormat::Jpeg, 480, 360}},
 };
 
+// A child's answerer of the fatal box reports on standard output what the box said and whether
+// a screen stood behind it.
+void reportEachBox(BoxAnswerer &boxes)
+{
+    boxes.whileOpen = [](const BoxAnswerer::Seen &box) {
+        std::printf("BOX\t%s\t%s\t%d\n", qPrintable(box.title), qPrintable(box.text),
+                    int(!box.screensBehind.isEmpty()));
+        std::fflush(stdout);
+    };
+}
+
 // The child: the program's own start-up over a screen whose picture is damaged, either as the
 // start-up screen itself or reached by a click once the event loop runs.
 int runChild(int argc, char *argv[], const QByteArray &fault, bool fromHandler)
@@ -52,13 +63,8 @@ int runChild(int argc, char *argv[], const QByteArray &fault, bool fromHandler)
     const ui::ScreenDescription *screens[] = {&fixture::start, &fixture::other, &broken.description};
     shell::ScreenRegistry registry(screens);
 
-    // Answers the fatal box, reporting on standard output what it said and what stood behind it.
     BoxAnswerer boxes(BoxAnswerer::Way::Ok, 10);
-    boxes.whileOpen = [](const BoxAnswerer::Seen &box) {
-        std::printf("BOX\t%s\t%s\t%d\n", qPrintable(box.title), qPrintable(box.text),
-                    int(!box.screensBehind.isEmpty()));
-        std::fflush(stdout);
-    };
+    reportEachBox(boxes);
     // A timer is not fired again while its own slot runs, so the click that opens the box comes
     // from a timer of its own.
     QTimer press;
@@ -92,11 +98,7 @@ int runReShowChild(int argc, char *argv[], const QString &path)
     const ui::ScreenDescription *screens[] = {&fixture::start, &backdrop};
     shell::ScreenRegistry registry(screens);
     BoxAnswerer boxes(BoxAnswerer::Way::Ok, 10);
-    boxes.whileOpen = [](const BoxAnswerer::Seen &box) {
-        std::printf("BOX\t%s\t%s\t%d\n", qPrintable(box.title), qPrintable(box.text),
-                    int(!box.screensBehind.isEmpty()));
-        std::fflush(stdout);
-    };
+    reportEachBox(boxes);
     registry.Show(u"Start");
     registry.Show(u"Backdrop");
     registry.Hide(u"Backdrop");
