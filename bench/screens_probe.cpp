@@ -124,6 +124,20 @@ void timedRevisit(QWidget &widget, QStringView screen)
     awaitPaint("revisit", screen, clickedNs);
 }
 
+// Every sign in menu order: its button, 選好了 to its profile and the fortune button to its
+// fortune, both timed as given, then back to the menu.
+void everySignsRoad(void (*timed)(QWidget &, QStringView))
+{
+    for (const signs::ZodiacSign &sign : signs::SignCatalogue) {
+        click(control(u"Form12", sign.menuButton));
+        settle();
+        timed(control(u"Form12", u"Command1"), sign.profile->name);
+        timed(control(sign.profile->name, u"Command2"), sign.fortune->name);
+        click(control(sign.fortune->name, u"Command1"));
+        settle();
+    }
+}
+
 void roundTrip(const signs::ZodiacSign &sign)
 {
     click(control(u"Form12", sign.menuButton));
@@ -192,14 +206,7 @@ int main(int argc, char *argv[])
     timedClick(control(u"Form12", u"Command3"), u"Form2");
     click(control(u"Form2", u"Command1"));
     settle();
-    for (const signs::ZodiacSign &sign : signs::SignCatalogue) {
-        click(control(u"Form12", sign.menuButton));
-        settle();
-        timedClick(control(u"Form12", u"Command1"), sign.profile->name);
-        timedClick(control(sign.profile->name, u"Command2"), sign.fortune->name);
-        click(control(sign.fortune->name, u"Command1"));
-        settle();
-    }
+    everySignsRoad(timedClick);
 
     for (const ui::ScreenDescription *description : shell::programScreens())
         liveScreen(description->name);
@@ -207,14 +214,7 @@ int main(int argc, char *argv[])
 
     timedRevisit(control(u"Form12", u"Command3"), u"Form2");
     timedRevisit(control(u"Form2", u"Command1"), u"Form12");
-    for (const signs::ZodiacSign &sign : signs::SignCatalogue) {
-        click(control(u"Form12", sign.menuButton));
-        settle();
-        timedRevisit(control(u"Form12", u"Command1"), sign.profile->name);
-        timedRevisit(control(sign.profile->name, u"Command2"), sign.fortune->name);
-        click(control(sign.fortune->name, u"Command1"));
-        settle();
-    }
+    everySignsRoad(timedRevisit);
 
     if (withLongSession)
         longSession();
